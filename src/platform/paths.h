@@ -1,0 +1,24 @@
+#pragma once
+// Path rules: "\" and "/" both separate folders; a name's extension starts at the first "."
+// of its last component. Stored names keep what the user wrote; Native_Path is applied only
+// when a file is opened.
+#include <string>
+
+namespace meltora {
+
+bool Is_Dir_Separator(char c);
+bool Ends_With_Separator(const std::string& path);
+
+// The last component of a path (the whole path when it has no separator).
+std::string Last_Component(const std::string& path);
+
+// The folder part of a path, with its final separator; empty when there is none.
+std::string Directory_Part(const std::string& path);
+
+// The path up to the first "." of its last component (the whole path when there is none).
+std::string Before_First_Dot(const std::string& path);
+
+// A Windows-1252 path as the file system wants it: "/" separators, UTF-8 bytes.
+std::string Native_Path(const std::string& ansi_path);
+
+}  // namespace meltora

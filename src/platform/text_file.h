@@ -1,0 +1,28 @@
+#pragma once
+// Windows-1252 text files, read line by line (CR LF or LF ends) and written with CR LF.
+#include <string>
+#include <vector>
+
+namespace meltora {
+
+inline constexpr std::size_t kMaxLineLength = 255;
+
+class Text_Reader {
+ public:
+  // False when the file cannot be opened.
+  bool Open(const std::string& path);
+  // Reads the next line (at most kMaxLineLength characters kept, the rest skipped) and its
+  // line end. At the end of the file it gives an empty line.
+  std::string Read_Line();
+  // True once every byte has been read.
+  bool At_End() const { return pos_ >= bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  std::size_t pos_ = 0;
+};
+
+// Writes the lines, each followed by CR LF, replacing the file atomically.
+bool Write_Text_Lines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace meltora

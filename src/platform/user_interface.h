@@ -1,0 +1,52 @@
+#pragma once
+// The one interface through which the core reaches the screen. The Qt window, the console
+// and the tests each implement it. Every text crossing it is Windows-1252.
+#include <exception>
+#include <string>
+
+namespace meltora {
+
+enum class Msg_Buttons { Ok, Yes_No_Cancel };
+enum class Msg_Icon { None, Information, Question, Exclamation, Stop };
+enum class Msg_Answer { Ok, Yes, No, Cancel };
+
+class User_Interface {
+ public:
+  virtual ~User_Interface() = default;
+
+  // True when a window shows the program; without one, fatal reports go to Console_Line.
+  virtual bool Has_Window() const = 0;
+  virtual Msg_Answer Message_Box(const std::string& caption, const std::string& text,
+                                 Msg_Buttons buttons, Msg_Icon icon) = 0;
+  // One line of the console text window.
+  virtual void Console_Line(const std::string& text) = 0;
+  // Menu command state: enabled, or grayed.
+  virtual void Set_Command_Enabled(int command_id, bool enabled) = 0;
+};
+
+// The interface in use. Until one is installed, a plain one writes to standard error and
+// answers every question with the choice that changes nothing (Cancel).
+User_Interface& UI();
+// Installs ui (not owned; nullptr restores the plain one) and returns the previous one.
+User_Interface* Set_UI(User_Interface* ui);
+
+// The end of the program after a fatal report: thrown once the report has been shown,
+// caught only by the program's top level.
+class Fatal_Exit : public std::exception {
+ public:
+  Fatal_Exit(std::string title, std::string message)
+      : title_(std::move(title)), message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& Title() const { return title_; }
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string title_;
+  std::string message_;
+};
+
+// Shows the fatal report ("Erreur fatale" + ", unité " + unit, then the message; with a
+// window, two message boxes) and ends the program by throwing Fatal_Exit.
+[[noreturn]] void Fatal_Report(const std::string& unit, const std::string& message);
+
+}  // namespace meltora

@@ -1,0 +1,11 @@
+// One test binary for the whole suite. The locale is fixed so that number formatting never
+// depends on the machine.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "C");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
