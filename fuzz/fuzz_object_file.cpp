@@ -1,0 +1,20 @@
+// Loads arbitrary bytes as a stored object list, the form of every compiled base file.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/obj_list.h"
+#include "shell/standard_factory.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / "meltora_fuzz_object.bin").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  auto whole = meltora::Obj_List::CreateFromFile(&meltora::Standard_Factory(), path, true);
+  auto parts = meltora::Obj_List::CreateFromFile(&meltora::Standard_Factory(), path, false);
+  return 0;
+}
