@@ -1,0 +1,115 @@
+#include "text/string_edit.h"
+
+#include <algorithm>
+
+namespace meltora {
+
+void Trim(std::string& s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    s.clear();
+    return;
+  }
+  s.erase(s.find_last_not_of(' ') + 1);
+  s.erase(0, first);
+}
+
+std::string Trimmed(std::string s) {
+  Trim(s);
+  return s;
+}
+
+void Str_Delete(std::string& s, int pos, int n) {
+  if (pos < 0 || pos >= static_cast<int>(s.size()) || n <= 0) return;
+  s.erase(static_cast<std::size_t>(pos), static_cast<std::size_t>(n));
+}
+
+std::string Str_Copy_Sub(std::string_view src, int pos, int n) {
+  if (pos < 0 || pos >= static_cast<int>(src.size()) || n <= 0) return {};
+  return std::string(src.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(n)));
+}
+
+void Str_Insert(std::string& dst, std::string_view src, int pos, int n) {
+  if (n > 0) src = src.substr(0, static_cast<std::size_t>(n));
+  if (pos < 0 || pos > static_cast<int>(dst.size())) pos = 0;
+  dst.insert(static_cast<std::size_t>(pos), src);
+}
+
+std::string Fill_Spaces(int n) {
+  return n > 0 ? std::string(static_cast<std::size_t>(n), ' ') : "";
+}
+
+void Pad_Align(std::string& s, int width, int mode) {
+  Trim(s);
+  if (width < 0) return;
+  const int n = static_cast<int>(s.size());
+  if (width < n) {
+    s.resize(static_cast<std::size_t>(width));
+    return;
+  }
+  int before = 0;
+  switch (mode) {
+    case kAlignLeft:
+      break;
+    case kAlignCentre:
+      before = (width - n) / 2;
+      break;
+    case kAlignRight:
+      before = width - n;
+      break;
+    default:
+      // The text starts at column `mode` of the field and never runs past it.
+      before = std::clamp(mode, 0, width);
+      if (before + n > width) s.resize(static_cast<std::size_t>(width - before));
+      break;
+  }
+  s.insert(0, Fill_Spaces(before));
+  s.append(Fill_Spaces(width - static_cast<int>(s.size())));
+}
+
+void Comma_To_Point(std::string& s) {
+  const std::size_t comma = s.find(',');
+  if (comma != std::string::npos) s[comma] = '.';
+}
+
+char Upper_Ansi(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 'a' && u <= 'z') return static_cast<char>(u - 0x20);
+  if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 0x20);  // à..þ, not ÷
+  switch (u) {
+    case 0x9A:
+      return '\x8A';  // š
+    case 0x9C:
+      return '\x8C';  // œ
+    case 0x9E:
+      return '\x8E';  // ž
+    case 0xFF:
+      return '\x9F';  // ÿ
+    default:
+      return c;
+  }
+}
+
+namespace {
+
+bool Same_Char(char a, char b, bool ignore_case) {
+  return a == b || (ignore_case && Upper_Ansi(a) == Upper_Ansi(b));
+}
+
+}  // namespace
+
+bool Same_Text(std::string_view a, std::string_view b, bool ignore_case) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [ignore_case](char x, char y) { return Same_Char(x, y, ignore_case); });
+}
+
+int Str_Pos(std::string_view text, std::string_view key, bool ignore_case) {
+  if (key.empty()) return 0;
+  const auto hit =
+      std::search(text.begin(), text.end(), key.begin(), key.end(),
+                  [ignore_case](char x, char y) { return Same_Char(x, y, ignore_case); });
+  return hit == text.end() ? -1 : static_cast<int>(hit - text.begin());
+}
+
+}  // namespace meltora
