@@ -1,6 +1,5 @@
 #include "models/fonc_multi.h"
 
-#include "models/fonc_reel.h"
 #include "models/model_records.h"
 
 namespace meltora {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "foundation/matrices.h"
+#include "models/difference_steps.h"
 
 namespace meltora {
 

@@ -5,12 +5,9 @@
 #include <memory>
 
 #include "foundation/obj_base.h"
+#include "models/difference_steps.h"
 
 namespace meltora {
-
-// Steps of the numeric slope and curvature, shared with the multivariate models.
-inline constexpr double kSlopeStep = 1e-8;
-inline constexpr double kCurvatureStep = 1e-4;
 
 // f(x) = x; the base of the family. Its type code stays 0.
 class Fonc_Reel : public Obj_Base {
