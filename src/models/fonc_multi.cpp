@@ -58,10 +58,8 @@ void Fonc_Multi::Hessian(std::span<double> x, Mat_Reel& H) const {
 }
 
 void Fonc_Multi::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  dimension_ = static_cast<const Fonc_Multi&>(source).dimension_;
-  Status = kStatusOk;
+  const auto* from = Assign_Source(*this, source);
+  if (from != nullptr) dimension_ = from->dimension_;
 }
 
 std::unique_ptr<Obj_Base> Fonc_Multi::NewOfType(Type_Code code) const {
@@ -92,14 +90,11 @@ double Fonc_Affine::Eval(std::span<const double> x) const {
 }
 
 void Fonc_Affine::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Fonc_Affine&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Reset();
   auto coefs = std::make_unique<Vect_Reel>();
-  if (from.coefs_) coefs->Assign(*from.coefs_);
+  if (from->coefs_) coefs->Assign(*from->coefs_);
   Status = coefs->GetStatus();
   if (Status == kStatusOk) Take(std::move(coefs));
 }

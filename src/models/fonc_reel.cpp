@@ -16,12 +16,10 @@ double Fonc_Reel::Curvature(double x) const {
 }
 
 void Fonc_Reel::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  const auto& from = static_cast<const Fonc_Reel&>(source);
-  Lo = from.Lo;
-  Hi = from.Hi;
-  Status = kStatusOk;
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
+  Lo = from->Lo;
+  Hi = from->Hi;
 }
 
 std::unique_ptr<Obj_Base> Fonc_Reel::NewOfType(Type_Code code) const {

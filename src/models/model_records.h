@@ -18,6 +18,17 @@ inline bool Same_Class(const Obj_Base& a, const Obj_Base& b) {
   return a.TypeCode() == b.TypeCode() && typeid(a) == typeid(b);
 }
 
+// The start of every model's Assign: Status 4 unless source is of target's class, else 0. The
+// source to copy from, or null when there is nothing to do (another class, or target itself).
+template <class T>
+const T* Assign_Source(T& target, const Obj_Base& source) {
+  target.Status = kStatusWrongClass;
+  if (!Same_Class(source, target)) return nullptr;
+  target.Status = kStatusOk;
+  if (&source == &target) return nullptr;
+  return static_cast<const T*>(&source);
+}
+
 // Sums, vectors and pairs of functions nest in stored files; a corrupted file must not recurse
 // without end. One guard lives for the length of one container's Load.
 class Nested_Load {

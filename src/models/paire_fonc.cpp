@@ -10,22 +10,19 @@ void Paire_Fonc::Replace(Fonc_Reel*& place, Fonc_Reel* f) {
 }
 
 void Paire_Fonc::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Paire_Fonc&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Reset();
   OwnsContents = true;
   std::vector<Fonc_Reel*> copies;
-  if (!Copy_Members(std::vector<Fonc_Reel*>{from.first_, from.second_}, copies, Status)) {
+  if (!Copy_Members(std::vector<Fonc_Reel*>{from->first_, from->second_}, copies, Status)) {
     for (Fonc_Reel* c : copies) delete c;
     return;
   }
   first_ = copies[0];
   second_ = copies[1];
-  Lo = from.Lo;
-  Hi = from.Hi;
+  Lo = from->Lo;
+  Hi = from->Hi;
 }
 
 std::unique_ptr<Obj_Base> Paire_Fonc::NewOfType(Type_Code code) const {

@@ -38,16 +38,13 @@ void Serie_Reel::Scale_All(double s) {
 }
 
 void Serie_Reel::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Serie_Reel&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Reset();
   auto coefs = std::make_unique<Vect_Reel>();
-  if (from.coefs_) coefs->Assign(*from.coefs_);
-  Lo = from.Lo;
-  Hi = from.Hi;
+  if (from->coefs_) coefs->Assign(*from->coefs_);
+  Lo = from->Lo;
+  Hi = from->Hi;
   Status = coefs->GetStatus();
   if (Status == kStatusOk) Take(std::move(coefs));
 }

@@ -50,8 +50,6 @@ class Serie_Reel : public Fonc_Reel {
     made->Hi = Hi;
     return made;
   }
-  // The coefficients as a plain array, for building derivatives.
-  std::vector<double> Values() const { return std::vector<double>(data_, data_ + n_); }
   double Horner(double t) const { return meltora::Horner(data_, n_, t); }
   // Every coefficient times s.
   void Scale_All(double s);

@@ -39,16 +39,13 @@ std::unique_ptr<Fonc_Reel> Somme_Fonc::Primitive(double x0, double y0) const {
 }
 
 void Somme_Fonc::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Somme_Fonc&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Reset();
   OwnsContents = true;
-  Lo = from.Lo;
-  Hi = from.Hi;
-  if (!Copy_Members(from.terms_, terms_, Status)) Release_Terms();
+  Lo = from->Lo;
+  Hi = from->Hi;
+  if (!Copy_Members(from->terms_, terms_, Status)) Release_Terms();
 }
 
 std::unique_ptr<Obj_Base> Somme_Fonc::NewOfType(Type_Code code) const {

@@ -47,15 +47,12 @@ std::unique_ptr<Tab_Poly> Tab_Poly::Derivatives() const {
 }
 
 void Tab_Poly::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Tab_Poly&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Release_Members();
   OwnsContents = true;
-  Factory = from.Factory;
-  if (!Copy_Members(from.members_, members_, Status)) Release_Members();
+  Factory = from->Factory;
+  if (!Copy_Members(from->members_, members_, Status)) Release_Members();
 }
 
 std::unique_ptr<Obj_Base> Tab_Poly::NewOfType(Type_Code code) const {

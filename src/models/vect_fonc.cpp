@@ -16,15 +16,12 @@ void Vect_Fonc::EvalAll(std::span<const double> x, std::span<double> out) const 
 }
 
 void Vect_Fonc::Assign(const Obj_Base& source) {
-  Status = kStatusWrongClass;
-  if (!Same_Class(source, *this)) return;
-  Status = kStatusOk;
-  if (&source == this) return;
-  const auto& from = static_cast<const Vect_Fonc&>(source);
+  const auto* from = Assign_Source(*this, source);
+  if (from == nullptr) return;
   Reset();
   OwnsContents = true;
-  dimension_ = from.dimension_;
-  if (!Copy_Members(from.members_, members_, Status)) Reset();
+  dimension_ = from->dimension_;
+  if (!Copy_Members(from->members_, members_, Status)) Reset();
 }
 
 std::unique_ptr<Obj_Base> Vect_Fonc::NewOfType(Type_Code code) const {

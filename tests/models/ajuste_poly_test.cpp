@@ -4,21 +4,14 @@
 
 #include "models/ajuste_poly.h"
 #include "models/tab_poly.h"
+#include "support/point_table.h"
 
 namespace meltora {
 namespace {
 
-std::unique_ptr<Liste_Pts> Table(std::initializer_list<std::initializer_list<double>> rows) {
-  auto table = std::make_unique<Liste_Pts>();
-  table->OwnsContents = true;
-  for (auto r : rows) table->Insert(new Vect_Reel(r));
-  table->Reverse();
-  table->RefreshRows();
-  table->First();
-  return table;
-}
+using namespace meltora::testing;
 
-TEST(AjustePoly, ThreePointsOfDegreeTwoFitExactly) {
+TEST(AjustePoly, ThreePointsOfDegreeTwoFitToRounding) {
   auto table = Table({{0, 1}, {1, 3}, {2, 7}});
   bool ok = false;
   auto p = Ajuste_Poly(*table, 1, 2, 2, ok);
