@@ -3,22 +3,13 @@
 #include "models/liste_pts.h"
 #include "shell/standard_factory.h"
 #include "support/object_file_helpers.h"
+#include "support/point_table.h"
 #include "support/temp_dir.h"
 
 namespace meltora {
 namespace {
 
 using namespace meltora::testing;
-
-// Rows inserted one after the other, then reversed, as the text reader builds a table.
-std::unique_ptr<Liste_Pts> Table(std::initializer_list<std::initializer_list<double>> rows) {
-  auto table = std::make_unique<Liste_Pts>();
-  for (auto r : rows) table->Insert(new Vect_Reel(r));
-  table->Reverse();
-  table->RefreshRows();
-  table->First();
-  return table;
-}
 
 TEST(ListePts, InsertThenReverseKeepsTheInputOrder) {
   auto table = Table({{0, 1}, {1, 3}, {2, 7}});
