@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Lays out a runtime folder from the installation sources and compiles its bases with the
+# program itself.
+# Usage: scripts/runtime.sh CLI [DIR]     (DIR defaults to runtime/)
+#
+#   DIR/Mel_Def.OPT    the default configuration (bases in bases/, studies in etudes/)
+#   DIR/bases/         THERMO.txt, GAZ.txt, the three exported material files, the templates
+#   DIR/etudes/        the example studies (a study already there is kept)
+#
+# The program then does the compiling: its start-up compiles THERMO.txt and GAZ.txt into the
+# compiled thermochemical file and deletes them, and "refresh" turns each exported material
+# file into its compiled base and deletes it. Nothing compiled is kept in the repository.
+# The layout is made again when a source in data/ is newer than the last layout.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cli="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+dir="${2:-$root/runtime}"
+stamp="$dir/.laid-out"
+
+if [ -f "$stamp" ] && [ -z "$(find "$root/data" -newer "$stamp" -type f -print -quit)" ]; then
+  exit 0
+fi
+
+mkdir -p "$dir/bases" "$dir/etudes"
+cp "$root/data/Mel_Def.OPT" "$dir/"
+cp "$root/data/THERMO.txt" "$root/data/GAZ.txt" "$root/data/FERRAILLES.TXT" \
+  "$root/data/FONTES.TXT" "$root/data/ADDITIONS.TXT" "$root/data/DONNEES.CAN" \
+  "$root/data/SORTIES.CAN" "$dir/bases/"
+for study in "$root"/examples/*.D; do
+  [ -e "$dir/etudes/$(basename "$study")" ] || cp "$study" "$dir/etudes/"
+done
+
+echo "Compiling the bases in $dir" >&2
+(cd "$dir" && "$cli" refresh)
+touch "$stamp"
