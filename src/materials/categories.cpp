@@ -45,7 +45,9 @@ const Name_List& Add_Categories() {
   return *categories;
 }
 
-int Category_Of(std::string_view text) { return Add_Categories().Match_First_Expr(text, true); }
+int Category_Of(std::string_view text) {
+  return Add_Categories().Match_First_Expr(text, true);
+}
 
 int Class_Of_Category(int c, const Name_List& class_names) {
   if (c < 1 || c > kCategoryCount) return 0;

@@ -51,8 +51,8 @@ const Vect_Reel& Sn_Equivalent_Coefs() {
   return coefs;
 }
 
-double Equivalent_Index(const Name_List& members, const Vect_Reel& coefs,
-                        const Name_List& elements, const Vect_Reel& analysis) {
+double Equivalent_Index(const Name_List& members, const Vect_Reel& coefs, const Name_List& elements,
+                        const Vect_Reel& analysis) {
   double index = 0.0;
   for (int i = 1; i <= members.GetCount() && i <= coefs.GetCount(); ++i) {
     index += coefs.Get(i) * elements.Lookup_Value(members.Get(i), true, analysis);

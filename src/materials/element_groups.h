@@ -22,7 +22,7 @@ const Vect_Reel& Sn_Equivalent_Coefs();
 
 // Σ coefs[i] × the content of member i, looked up by name (any case) in `analysis`, a vector
 // parallel to `elements`; a member that is not an element counts 0.
-double Equivalent_Index(const Name_List& members, const Vect_Reel& coefs,
-                        const Name_List& elements, const Vect_Reel& analysis);
+double Equivalent_Index(const Name_List& members, const Vect_Reel& coefs, const Name_List& elements,
+                        const Vect_Reel& analysis);
 
 }  // namespace meltora

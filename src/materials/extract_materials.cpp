@@ -16,7 +16,9 @@ namespace {
 
 constexpr double kPercent = 0.01;
 
-bool Is_Gangue(std::string_view column) { return Str_Pos(column, "gang", true) >= 0; }
+bool Is_Gangue(std::string_view column) {
+  return Str_Pos(column, "gang", true) >= 0;
+}
 
 // Where each value of a base's vectors goes once in element order: the base column (1-based)
 // that lands at each position, 0 for an element the base lacks.
@@ -60,8 +62,7 @@ Column_Plan Plan_Columns(const Name_List& header, const Name_List& elements) {
 
 // The vector in element order, rest columns folded into "X_?" (position x, 0 when absent),
 // values past the header kept at the end, all divided by 100.
-std::unique_ptr<Vect_Reel> Ordered(const Vect_Reel& values, const Column_Plan& plan, int n,
-                                   int x) {
+std::unique_ptr<Vect_Reel> Ordered(const Vect_Reel& values, const Column_Plan& plan, int n, int x) {
   const int columns = static_cast<int>(plan.source.size());
   const int extra = std::max(0, values.GetCount() - plan.header);
   auto v = std::make_unique<Vect_Reel>();

@@ -32,14 +32,20 @@ std::unique_ptr<Mat_Base> Mat_Base::Load_File(Obj_Factory& factory, const std::s
   return From_List(std::move(list));
 }
 
-int Mat_Base::Count() const { return list_->GetCount() - 1; }
+int Mat_Base::Count() const {
+  return list_->GetCount() - 1;
+}
 
 const Vect_Reel& Mat_Base::Values(int j) const {
   return static_cast<const Vect_Reel&>(*list_->At(j + 1));
 }
 
-Mat_Record Mat_Base::Record(int j) const { return {names_->Get(j), Values(j)}; }
+Mat_Record Mat_Base::Record(int j) const {
+  return {names_->Get(j), Values(j)};
+}
 
-std::uint8_t Mat_Base::Save_File(const std::string& path) { return list_->SaveToFile(path, true); }
+std::uint8_t Mat_Base::Save_File(const std::string& path) {
+  return list_->SaveToFile(path, true);
+}
 
 }  // namespace meltora

@@ -47,12 +47,17 @@ void Formed_Gases(const Name_List& names, const std::string& f1, const std::stri
 
 }  // namespace
 
-const Name_List& Gas_Items::Names() const { return static_cast<const Name_List&>(*items[0]); }
+const Name_List& Gas_Items::Names() const {
+  return static_cast<const Name_List&>(*items[0]);
+}
 
-int Gas_Degree(int rows) { return std::min(2 * (rows / 6), kMaxGasDegree); }
+int Gas_Degree(int rows) {
+  return std::min(2 * (rows / 6), kMaxGasDegree);
+}
 
 Gas_Items Read_Gas_File(Obj_Factory& factory, const std::string& gas_path) {
-  auto lines = Read_Source(factory, gas_path, Failure("Mel_Ent", "Fichier données texte Gaz introuvable."));
+  auto lines =
+      Read_Source(factory, gas_path, Failure("Mel_Ent", "Fichier données texte Gaz introuvable."));
   if (!Find_Registry(*lines, {"GAZ", "CO", "CO2"})) {
     Fail({kUnit, Ansi("Registre gaz simples du fichier données \"") + gas_path + "\" intouvable."});
   }
@@ -60,7 +65,8 @@ Gas_Items Read_Gas_File(Obj_Factory& factory, const std::string& gas_path) {
   auto names = Gas_Names_Of(lines->Current_Text());
   const int m = gas.m = names->GetCount();
   gas.items[0] = std::move(names);
-  gas.items[1] = Keyword_Vector(*lines, "Masse molaire", m, Failure(kUnit, "Pb lecture MMole gaz."));
+  gas.items[1] =
+      Keyword_Vector(*lines, "Masse molaire", m, Failure(kUnit, "Pb lecture MMole gaz."));
   gas.items[2] = Keyword_Vector(*lines, "Teneur en corps pur", m,
                                 Failure(kUnitBack, "Pb lecture taux Corps purs gaz."));
   gas.items[3] = Keyword_Vector(*lines, "PCS", m, Failure(kUnit, "Pb lecture PCS gaz."));

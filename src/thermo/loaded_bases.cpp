@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kCaption = "Erreur / Ouvre_Bases";
 
-std::size_t Slot(Base_Kind kind) { return static_cast<std::size_t>(kind) - 1; }
+std::size_t Slot(Base_Kind kind) {
+  return static_cast<std::size_t>(kind) - 1;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ void Loaded_Bases::Release() {
   bases_ok_ = false;
 }
 
-const Mat_Base* Loaded_Bases::Base(Base_Kind kind) const { return bases_[Slot(kind)].get(); }
+const Mat_Base* Loaded_Bases::Base(Base_Kind kind) const {
+  return bases_[Slot(kind)].get();
+}
 
 const Name_List* Loaded_Bases::Names(Base_Kind kind) const {
   const Mat_Base* base = Base(kind);
@@ -74,8 +78,9 @@ void Loaded_Bases::Load_Template(const Config_Data& config) {
 void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
   Release();
   if (Compile_Thermo(config, factory_)) {
-    UI().Message_Box("Compilation Thermo.d", Ansi("Nouvelles données thermochimiques prises en compte"),
-                     Msg_Buttons::Ok, Msg_Icon::None);
+    UI().Message_Box("Compilation Thermo.d",
+                     Ansi("Nouvelles données thermochimiques prises en compte"), Msg_Buttons::Ok,
+                     Msg_Icon::None);
   }
   bases_ok_ = true;
   Load_Bases(config);

@@ -66,8 +66,10 @@ void Read_Enthalpies(Obj_Factory& factory, Line_List& t, int n, Items& items) {
 // Items 11 to 15: the gases each element forms, looked up in the gas names.
 void Read_Combined_Gases(Line_List& t, int n, const Gas_Items& gas, Items& items) {
   namespace ti = thermo_item;
-  const std::string c1 = Require_Key(t, "GAZ COMBINE 1", Failure(kUnit, "Pb lecture gaz combiné 1."));
-  const std::string c2 = Require_Key(t, "GAZ COMBINE 2", Failure(kUnit, "Pb lecture gaz combiné 2."));
+  const std::string c1 =
+      Require_Key(t, "GAZ COMBINE 1", Failure(kUnit, "Pb lecture gaz combiné 1."));
+  const std::string c2 =
+      Require_Key(t, "GAZ COMBINE 2", Failure(kUnit, "Pb lecture gaz combiné 2."));
   auto flag = std::make_unique<Vect_Bool>();
   auto gas_1 = std::make_unique<Vect_Ent>();
   auto gas_2 = std::make_unique<Vect_Ent>();
@@ -170,7 +172,8 @@ std::unique_ptr<Thermo_Data> Mth(Obj_Factory& factory, const std::string& thermo
   Thermo_Items bound;
   const int fault = Bind_Items(*data, bound);
   if (fault != 0) {
-    const bool from_gas = fault >= thermo_item::Gas_Names && fault <= thermo_item::Gas_Formed_Frac_2;
+    const bool from_gas =
+        fault >= thermo_item::Gas_Names && fault <= thermo_item::Gas_Formed_Frac_2;
     Fail(Read_Error(kUnit, from_gas ? gas_path : thermo_path));
   }
   ok = true;

@@ -9,7 +9,9 @@
 namespace meltora {
 namespace {
 
-std::size_t Slot(Class_Kind kind) { return static_cast<std::size_t>(kind); }
+std::size_t Slot(Class_Kind kind) {
+  return static_cast<std::size_t>(kind);
+}
 
 }  // namespace
 
@@ -44,9 +46,15 @@ void Thermo_Base::Release() {
   positions_ = Engine_Elements{};
 }
 
-int Thermo_Base::Elt_Count() const { return items_.Elt_Names->GetCount(); }
-int Thermo_Base::Gas_Count() const { return items_.Gas_Names->GetCount(); }
-int Thermo_Base::Class_Count() const { return items_.Class_Names->GetCount(); }
+int Thermo_Base::Elt_Count() const {
+  return items_.Elt_Names->GetCount();
+}
+int Thermo_Base::Gas_Count() const {
+  return items_.Gas_Names->GetCount();
+}
+int Thermo_Base::Class_Count() const {
+  return items_.Class_Names->GetCount();
+}
 
 const Tab_Poly& Thermo_Base::Elt_Enthalpy(int k) const {
   return *items_.Elt_Enthalpy.at(static_cast<std::size_t>(k - 1));

@@ -68,7 +68,9 @@ class Thermo_Base {
   // The matrix in use: the reference one, or the one a run installed.
   const Mat_Reel& Working_Matrix(Class_Kind kind) const;
   const Mat_Reel& Class_State() const { return Working_Matrix(Class_Kind::State); }
-  const Mat_Reel& Class_Dissociation_H() const { return Working_Matrix(Class_Kind::Dissociation_H); }
+  const Mat_Reel& Class_Dissociation_H() const {
+    return Working_Matrix(Class_Kind::Dissociation_H);
+  }
   const Mat_Reel& Class_Yield_Iron() const { return Working_Matrix(Class_Kind::Yield_Iron); }
   const Mat_Reel& Class_Yield_Slag() const { return Working_Matrix(Class_Kind::Yield_Slag); }
   const Mat_Reel& Class_Yield_Gas() const { return Working_Matrix(Class_Kind::Yield_Gas); }

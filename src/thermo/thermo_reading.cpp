@@ -11,7 +11,9 @@
 
 namespace meltora {
 
-void Fail(const Read_Failure& failure) { Fatal_Error(failure.unit, failure.message); }
+void Fail(const Read_Failure& failure) {
+  Fatal_Error(failure.unit, failure.message);
+}
 
 std::unique_ptr<Line_List> Read_Source(Obj_Factory& factory, const std::string& path,
                                        const Read_Failure& missing) {

@@ -23,18 +23,25 @@ std::unique_ptr<Name_List> List_Of(std::initializer_list<std::string_view> names
 
 // Classes of a database; the flux class is not the last one.
 const Name_List& Classes() {
-  static const auto classes = List_Of({"Ferrailles", "Fontes", "Coke", "Ferro silicium",
-                                       "Carbure de silicium", "Fondants et laitiers", "Divers",
-                                       "Fondants"});
+  static const auto classes =
+      List_Of({"Ferrailles", "Fontes", "Coke", "Ferro silicium", "Carbure de silicium",
+               "Fondants et laitiers", "Divers", "Fondants"});
   return *classes;
 }
 
 TEST(Categories, TheFirstCategoryWhoseExpressionTheNameSatisfies) {
   const std::pair<const char*, int> cases[] = {
-      {"Ferro silicium", 4},      {"Carbure de silicium", 7}, {"COKE DE FONDERIE", 3},
-      {"Fonte au silicium", 2},   {"Ferro manganèse", 5},     {"Fe_P 25", 6},
-      {"CaC2", 8},                {"Fondants calcaires", 9},  {"Divers", 0},
-      {"Acier de construction", 1}, {"", 0},
+      {"Ferro silicium", 4},
+      {"Carbure de silicium", 7},
+      {"COKE DE FONDERIE", 3},
+      {"Fonte au silicium", 2},
+      {"Ferro manganèse", 5},
+      {"Fe_P 25", 6},
+      {"CaC2", 8},
+      {"Fondants calcaires", 9},
+      {"Divers", 0},
+      {"Acier de construction", 1},
+      {"", 0},
   };
   for (const auto& [name, category] : cases) EXPECT_EQ(Category_Of(Ansi(name)), category) << name;
 }
@@ -75,7 +82,8 @@ TEST(MkRgCm, WithoutAFluxClassTheRunEndsFatally) {
     ADD_FAILURE() << "no fatal error";
   } catch (const Fatal_Exit& exit) {
     EXPECT_EQ(exit.Title(), Ansi("Erreur fatale, unité Mel_Tool / Mk_Rg_Cm"));
-    EXPECT_EQ(exit.Message(), Ansi("Pas de fondants déclarés en dernière position dans fichier THERMO"));
+    EXPECT_EQ(exit.Message(),
+              Ansi("Pas de fondants déclarés en dernière position dans fichier THERMO"));
   }
 }
 

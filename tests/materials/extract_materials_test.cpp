@@ -52,7 +52,8 @@ class ExtractMaterials : public ::testing::Test {
 TEST_F(ExtractMaterials, TakesTheFirstMatchOfEachNameBaseAfterBase) {
   // Scraps first, in the order of the selection; "Fonte" takes the first pig iron whose name
   // contains it; a name found in no base and a blank name are left out.
-  const auto selected = List_Of({"Coke", "Fonte", "riblons", "Inconnu", "ACIER", "   ", "Ferro silicium"});
+  const auto selected =
+      List_Of({"Coke", "Fonte", "riblons", "Inconnu", "ACIER", "   ", "Ferro silicium"});
   const Extracted_Materials x = Extract(*selected);
   EXPECT_EQ(x.n_scrap, 2);
   EXPECT_EQ(x.n_pig, 1);

@@ -55,15 +55,21 @@ std::string Stored(const Lines& thermo_lines, const Lines& gas_lines = Gas_Lines
   return Read_Bytes(path);
 }
 
-std::vector<double> Values(const Vect_Reel& v) { return v.Elements(); }
-std::vector<std::int16_t> Values(const Vect_Ent& v) { return v.Elements(); }
+std::vector<double> Values(const Vect_Reel& v) {
+  return v.Elements();
+}
+std::vector<std::int16_t> Values(const Vect_Ent& v) {
+  return v.Elements();
+}
 std::vector<std::string> Names(const Name_List& names) {
   std::vector<std::string> out;
   for (int i = 1; i <= names.GetCount(); ++i) out.push_back(names.Get(i));
   return out;
 }
 
-int Degree_Of(const Tab_Poly& set, int member) { return set.Get(member)->Degree(); }
+int Degree_Of(const Tab_Poly& set, int member) {
+  return set.Get(member)->Degree();
+}
 
 TEST(Mth, ReadsEveryItemOfTheFixture) {
   const auto base = Read(Thermo_Lines());
@@ -85,7 +91,8 @@ TEST(Mth, ReadsEveryItemOfTheFixture) {
     EXPECT_EQ(h12.Get(r, 2), 10.0 * r + 2) << r;
   }
   EXPECT_EQ(Names(base->Gas_Names()), (std::vector<std::string>{"CO", "CO2", "O2", "N2", "H2O"}));
-  EXPECT_EQ(Values(base->Gas_Molar_Mass()), (std::vector<double>{28.01, 44.01, 32, 28.013, 18.015}));
+  EXPECT_EQ(Values(base->Gas_Molar_Mass()),
+            (std::vector<double>{28.01, 44.01, 32, 28.013, 18.015}));
   EXPECT_EQ(Values(base->Gas_Pure_Content()), (std::vector<double>{0.4288, 0.2729, 1, 0, 0.1119}));
   EXPECT_EQ(Values(base->Gas_PCS()), (std::vector<double>{10110, 0, 0, 0, 0}));
   EXPECT_EQ(Values(base->Gas_Comburivore()), (std::vector<double>{0.5714, 0, 0, 0, 0}));
@@ -116,8 +123,7 @@ TEST(Mth, CombinedAndFormedGasesFollowTheNameRules) {
   const auto base = Read(Thermo_Lines());
   // Fe "___" (its second entry CO2 is ignored), C CO/CO2, H H2O with "___" as second gas,
   // X_? the unknown gas XX: its flag is cleared but its second gas is still looked up.
-  EXPECT_EQ(base->Elt_Gas_Flag().Elements(),
-            (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(base->Elt_Gas_Flag().Elements(), (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 1, 0}));
   EXPECT_EQ(Values(base->Elt_Gas_1()), (std::vector<std::int16_t>{0, 1, 0, 0, 0, 5, 0}));
   EXPECT_EQ(Values(base->Elt_Gas_2()), (std::vector<std::int16_t>{0, 2, 0, 0, 0, 1, 2}));
   EXPECT_EQ(Values(base->Elt_Gas_Frac_1()), (std::vector<double>{0.5, 0.7, 0, 0, 0, 1, 0.4}));
@@ -212,13 +218,17 @@ TEST_P(FittedDegree, DependsOnTheRowsOfTheTable) {
   for (int i = 1; i <= set.Count(); ++i) EXPECT_EQ(Degree_Of(set, i), c.degree) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Mth, FittedDegree,
-                         ::testing::Values(Degree_Case{1, 3, 1}, Degree_Case{1, 5, 2},
-                                           Degree_Case{1, 7, 2}, Degree_Case{1, 8, 4},
-                                           Degree_Case{1, 30, 6}, Degree_Case{2, 12, 2},
-                                           Degree_Case{3, 12, 2}, Degree_Case{4, 3, 1},
-                                           Degree_Case{4, 4, 2}, Degree_Case{5, 5, 0},
-                                           Degree_Case{5, 12, 4}, Degree_Case{5, 80, 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Mth, FittedDegree,
+    ::testing::Values(Degree_Case{1, 3, 1}, Degree_Case{1, 5, 2}, Degree_Case{1, 7, 2},
+                      Degree_Case{1, 8, 4}, Degree_Case{1, 30, 6}, Degree_Case{2, 12, 2},
+                      Degree_Case{3, 12, 2}, Degree_Case{4, 3, 1}, Degree_Case{4, 4, 2},
+                      Degree_Case{5, 5, 0}, Degree_Case{5, 12, 4}, Degree_Case{5, 80, 12}),
+    [](const ::testing::TestParamInfo<Degree_Case>& info) {
+      const Degree_Case& c = info.param;
+      return (c.table <= 4 ? "Table" + std::to_string(c.table) : std::string("Gas")) + "Rows" +
+             std::to_string(c.rows);
+    });
 
 TEST(Mth, AGasTableOfFiveRowsGivesTheMeanOfEachColumn) {
   const auto base = Read(Thermo_Lines(), Gas_Lines(5, 100.0));

@@ -75,9 +75,10 @@ class OuvreBases : public ::testing::Test {
 TEST_F(OuvreBases, TheFirstOpeningCompilesTheTextFilesAndLoadsEverything) {
   Place_Sources();
   bases.Ouvre_Bases(config, true);
-  EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{
-                         {"Compilation Thermo.d",
-                          Ansi("Nouvelles données thermochimiques prises en compte")}}));
+  EXPECT_EQ(
+      Shown(),
+      (std::vector<std::pair<std::string, std::string>>{
+          {"Compilation Thermo.d", Ansi("Nouvelles données thermochimiques prises en compte")}}));
   EXPECT_TRUE(File_Readable(File("THERMO.D")));
   EXPECT_FALSE(Path_Exists(File("THERMO.Bak")));
   EXPECT_FALSE(Path_Exists(File("THERMO.txt")));
@@ -205,7 +206,8 @@ TEST_F(OuvreBases, ACorruptedOrForeignFileIsAReadFailure) {
   ASSERT_EQ(strings.SaveToFile(File("THERMO.D"), true), 0);
   ui.messages.clear();
   bases.Ouvre_Bases(config, true);
-  EXPECT_EQ(Shown(), (std::vector<std::pair<std::string, std::string>>{{kCaption, thermo_message}}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::pair<std::string, std::string>>{{kCaption, thermo_message}}));
   EXPECT_FALSE(bases.Thermo().Bound());
 }
 

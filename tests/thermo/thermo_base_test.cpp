@@ -77,32 +77,46 @@ TEST(ThermoBase, BindsAStoredAndReloadedDatabase) {
   EXPECT_NEAR(base.Elt_Enthalpy(2).Eval(3, 15.0), Element_H(2, 3, 15.0), 1e-6);
   EXPECT_NEAR(base.Gas_Enthalpy().Eval(5, 150.0), Gas_H(5, 150.0), 1e-6);
   const Engine_Elements& p = base.Positions();
-  EXPECT_EQ(std::vector<int>({p.C, p.Si, p.O, p.Fe, p.X, p.H}), std::vector<int>({2, 3, 5, 1, 7, 6}));
+  EXPECT_EQ(std::vector<int>({p.C, p.Si, p.O, p.Fe, p.X, p.H}),
+            std::vector<int>({2, 3, 5, 1, 7, 6}));
   // Ca Mg Ti Na K X_?, and C Pb Zn Sn Sb.
   EXPECT_EQ(base.Oxidised_Positions().Elements(), (std::vector<std::int16_t>{0, 0, 0, 0, 0, 7}));
   EXPECT_EQ(base.Volatile_Positions().Elements(), (std::vector<std::int16_t>{2, 0, 0, 0, 0}));
 }
 
 TEST(ThermoBase, RefusesAListWhoseItemsLackTheClassOrSizeOfTheLayout) {
-  const int n = kFixtureElements, m = kFixtureGases, t = kFixtureClasses;
+  constexpr int n = kFixtureElements, m = kFixtureGases, t = kFixtureClasses;
   struct Case {
     const char* label;
     std::function<void(Thermo_Data&)> change;
     int fault;
   };
   const Case cases[] = {
-      {"29 items", [](Thermo_Data& d) { d.Last(); d.DeleteCurrent(); }, thermo_item::Wrong_Count},
+      {"29 items",
+       [](Thermo_Data& d) {
+         d.Last();
+         d.DeleteCurrent();
+       },
+       thermo_item::Wrong_Count},
       {"plain attached", [](Thermo_Data& d) { d.SetAttached(nullptr); }, thermo_item::Class_Names},
       {"names as item 2", [](Thermo_Data& d) { Replace_Item(d, 2, new Name_List()); }, 2},
-      {"short item 3", [n](Thermo_Data& d) { Replace_Item(d, 3, Reals(n - 1).release()); }, 3},
+      {"short item 3", [](Thermo_Data& d) { Replace_Item(d, 3, Reals(n - 1).release()); }, 3},
       {"dilution 3 x 2", [](Thermo_Data& d) { Replace_Item(d, 6, new Mat_Reel(3, 2)); }, 6},
-      {"unset enthalpy member", [n](Thermo_Data& d) { Replace_Item(d, 9, Set_Of(n, n - 1).release()); }, 9},
-      {"gas number above m", [n, m](Thermo_Data& d) { Replace_Item(d, 12, Gas_Numbers(n, static_cast<std::int16_t>(m + 1)).release()); }, 12},
+      {"unset enthalpy member",
+       [](Thermo_Data& d) { Replace_Item(d, 9, Set_Of(n, n - 1).release()); }, 9},
+      {"gas number above m",
+       [](Thermo_Data& d) {
+         Replace_Item(d, 12, Gas_Numbers(n, static_cast<std::int16_t>(m + 1)).release());
+       },
+       12},
       // Without gases the gas numbers of item 12 are the first items out of range.
       {"no gas", [](Thermo_Data& d) { Replace_Item(d, 16, new Name_List()); }, 12},
-      {"gas enthalpies m - 1", [m](Thermo_Data& d) { Replace_Item(d, 20, Set_Of(m - 1, m - 1).release()); }, 20},
-      {"negative formed gas", [m](Thermo_Data& d) { Replace_Item(d, 23, Gas_Numbers(m, -1).release()); }, 23},
-      {"iron yields of t - 1 classes", [n, t](Thermo_Data& d) { Replace_Item(d, 28, new Mat_Reel(n, t - 1)); }, 28},
+      {"gas enthalpies m - 1",
+       [](Thermo_Data& d) { Replace_Item(d, 20, Set_Of(m - 1, m - 1).release()); }, 20},
+      {"negative formed gas",
+       [](Thermo_Data& d) { Replace_Item(d, 23, Gas_Numbers(m, -1).release()); }, 23},
+      {"iron yields of t - 1 classes",
+       [](Thermo_Data& d) { Replace_Item(d, 28, new Mat_Reel(n, t - 1)); }, 28},
   };
   for (const Case& c : cases) {
     auto data = Fixture_Data();

@@ -21,9 +21,13 @@ inline constexpr int kFixtureGases = 5;
 inline constexpr int kFixtureClasses = 5;
 
 // Enthalpy of element e in table k at temperature x: an exact quadratic.
-inline double Element_H(int k, int e, double x) { return 100.0 * k + 10.0 * e + e * x + 0.001 * e * x * x; }
+inline double Element_H(int k, int e, double x) {
+  return 100.0 * k + 10.0 * e + e * x + 0.001 * e * x * x;
+}
 // Enthalpy of gas g at temperature x.
-inline double Gas_H(int g, double x) { return 50.0 * g + 2.0 * g * x + 0.0001 * g * x * x; }
+inline double Gas_H(int g, double x) {
+  return 50.0 * g + 2.0 * g * x + 0.0001 * g * x * x;
+}
 
 // A number as the export writes it: a comma for the decimal point.
 inline std::string Comma(double v) {
@@ -53,7 +57,9 @@ struct Table_Sizes {
   double step = 10.0;
 };
 
-inline void Append(Lines& to, const Lines& from) { to.insert(to.end(), from.begin(), from.end()); }
+inline void Append(Lines& to, const Lines& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
 
 inline Lines Thermo_Lines(const Table_Sizes& sizes = {}) {
   Lines t = {
@@ -78,18 +84,18 @@ inline Lines Thermo_Lines(const Table_Sizes& sizes = {}) {
                          sizes.step, [k](int e, double x) { return Element_H(k, e, x); }));
   }
   Append(t, {
-      "Gaz combinés",
-      "GAZ COMBINE 1 ___ CO ___ ___ ___ H2O XX",
-      "GAZ COMBINE 2 CO2 CO2 ___ ___ ___ ___ CO2",
-      "Gaz 1 0,5 0,7 0 0 0 1 0,4",
-      "ETAT DES ELEMENTS",
-      // Labels stand in the first 25 characters; the last one runs past them.
-      "Ferrailles               0 0 0,1 0,1 1 0 0,5",
-      "Fontes                   0 0 0 0 1 0 0,25",
-      "Coke                     0 0 0 0 1 0 0,75",
-      "Fe-Si                    0 0 0,2 0 1 0 0,5",
-      "Fondants et laitiers de cubilot 0 0 0 0 1 0 1",
-  });
+                "Gaz combinés",
+                "GAZ COMBINE 1 ___ CO ___ ___ ___ H2O XX",
+                "GAZ COMBINE 2 CO2 CO2 ___ ___ ___ ___ CO2",
+                "Gaz 1 0,5 0,7 0 0 0 1 0,4",
+                "ETAT DES ELEMENTS",
+                // Labels stand in the first 25 characters; the last one runs past them.
+                "Ferrailles               0 0 0,1 0,1 1 0 0,5",
+                "Fontes                   0 0 0 0 1 0 0,25",
+                "Coke                     0 0 0 0 1 0 0,75",
+                "Fe-Si                    0 0 0,2 0 1 0 0,5",
+                "Fondants et laitiers de cubilot 0 0 0 0 1 0 1",
+            });
   // Block b (1..4), class k: value 1000 b + 10 k + e for element e.
   const std::array<const char*, 4> blocks = {"CHALEUR DE DISSOCIATION", "RENDEMENTS  FONTE",
                                              "RENDEMENTS  LAITIER", "RENDEMENTS GAZ"};
@@ -97,7 +103,8 @@ inline Lines Thermo_Lines(const Table_Sizes& sizes = {}) {
     t.push_back(blocks[static_cast<std::size_t>(b - 1)]);
     for (int k = 1; k <= kFixtureClasses; ++k) {
       std::string line = "Classe " + std::to_string(k);
-      for (int e = 1; e <= kFixtureElements; ++e) line += " " + std::to_string(1000 * b + 10 * k + e);
+      for (int e = 1; e <= kFixtureElements; ++e)
+        line += " " + std::to_string(1000 * b + 10 * k + e);
       t.push_back(line);
     }
   }
@@ -115,13 +122,13 @@ inline Lines Gas_Lines(int rows = 6, double step = 100.0, double first = 0.0) {
   };
   Append(g, Table_Rows(rows, kFixtureGases, first, step, Gas_H));
   Append(g, {
-      "Combustion",
-      "COMBURIVORE 0,5714 0 0 0 0",
-      "GAZ 1 FORME CO2 ___ ___ ___ ZZ",
-      "GAZ 2 FORME ___ CO2 O2 ___ N2",
-      "FRACTION MOLAIRE GAZ 1 1 0 0 0 0",
-      "FRACTION MOLAIRE GAZ 2 0 0 0 0 0,5",
-  });
+                "Combustion",
+                "COMBURIVORE 0,5714 0 0 0 0",
+                "GAZ 1 FORME CO2 ___ ___ ___ ZZ",
+                "GAZ 2 FORME ___ CO2 O2 ___ N2",
+                "FRACTION MOLAIRE GAZ 1 1 0 0 0 0",
+                "FRACTION MOLAIRE GAZ 2 0 0 0 0 0,5",
+            });
   return g;
 }
 
