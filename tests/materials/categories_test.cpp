@@ -5,6 +5,7 @@
 #include "foundation/vectors.h"
 #include "materials/element_groups.h"
 #include "platform/encoding.h"
+#include "support/name_lists.h"
 #include "support/scripted_ui.h"
 #include "text/name_list.h"
 
@@ -13,19 +14,11 @@ namespace {
 
 using namespace meltora::testing;
 
-std::unique_ptr<Name_List> List_Of(std::initializer_list<std::string_view> names) {
-  auto list = std::make_unique<Name_List>();
-  list->SetSize(static_cast<int>(names.size()), 30);
-  int i = 0;
-  for (auto n : names) list->Put(++i, n);
-  return list;
-}
-
 // Classes of a database; the flux class is not the last one.
 const Name_List& Classes() {
   static const auto classes =
-      List_Of({"Ferrailles", "Fontes", "Coke", "Ferro silicium", "Carbure de silicium",
-               "Fondants et laitiers", "Divers", "Fondants"});
+      Name_List_Of({"Ferrailles", "Fontes", "Coke", "Ferro silicium", "Carbure de silicium",
+                    "Fondants et laitiers", "Divers", "Fondants"});
   return *classes;
 }
 
@@ -65,8 +58,8 @@ TEST(Categories, ClassOfACategoryIsTheFirstLabelSatisfyingItsExpression) {
 }
 
 TEST(MkRgCm, ScrapPigIronAndAdditionsTakeTheirClassesOrTheFluxClass) {
-  const auto names = List_Of({"Acier", "Retours", "Fonte hématite", "Coke de fonderie",
-                              "Fonte au silicium", "Ferro manganese", "Divers", "Fondants"});
+  const auto names = Name_List_Of({"Acier", "Retours", "Fonte hématite", "Coke de fonderie",
+                                   "Fonte au silicium", "Ferro manganese", "Divers", "Fondants"});
   const auto classes = Mk_Rg_Cm(*names, 2, 1, 5, Classes());
   // Additions: coke; pig-iron category before ferro-silicon; a category without class, and a
   // name without category, fall into the first class holding "Fondant".
@@ -76,9 +69,9 @@ TEST(MkRgCm, ScrapPigIronAndAdditionsTakeTheirClassesOrTheFluxClass) {
 TEST(MkRgCm, WithoutAFluxClassTheRunEndsFatally) {
   Scripted_UI ui;
   Scoped_UI scope(ui);
-  const auto classes = List_Of({"Ferrailles", "Fontes"});
+  const auto classes = Name_List_Of({"Ferrailles", "Fontes"});
   try {
-    Mk_Rg_Cm(*List_Of({"Acier"}), 1, 0, 0, *classes);
+    Mk_Rg_Cm(*Name_List_Of({"Acier"}), 1, 0, 0, *classes);
     ADD_FAILURE() << "no fatal error";
   } catch (const Fatal_Exit& exit) {
     EXPECT_EQ(exit.Title(), Ansi("Erreur fatale, unité Mel_Tool / Mk_Rg_Cm"));
@@ -89,7 +82,7 @@ TEST(MkRgCm, WithoutAFluxClassTheRunEndsFatally) {
 
 TEST(ElementGroups, EquivalentIndicesWeighTheContentsOfTheirMembers) {
   // Cu absent from the registry; the other members are looked up without regard to case.
-  const auto elements = List_Of({"Fe", "MN", "Cr", "V", "Ni", "Sn", "Sb", "As"});
+  const auto elements = Name_List_Of({"Fe", "MN", "Cr", "V", "Ni", "Sn", "Sb", "As"});
   const Vect_Reel analysis{0.9, 0.006, 0.002, 0.001, 0.003, 0.0004, 0.0002, 0.0003};
   EXPECT_NEAR(Equivalent_Index(Mn_Equivalent(), Mn_Equivalent_Coefs(), *elements, analysis),
               4 * 0.002 + 4 * 0.001 + 0.006 - 0.003, 1e-15);

@@ -6,20 +6,13 @@
 #include "foundation/values.h"
 #include "foundation/vectors.h"
 #include "mat_fixture.h"
+#include "support/name_lists.h"
 #include "text/name_list.h"
 
 namespace meltora {
 namespace {
 
 using namespace meltora::testing;
-
-std::unique_ptr<Name_List> Name_List_Of(std::initializer_list<std::string_view> names) {
-  auto list = std::make_unique<Name_List>();
-  list->SetSize(static_cast<int>(names.size()), 10);
-  int i = 0;
-  for (auto n : names) list->Put(++i, n);
-  return list;
-}
 
 // A list with the layout of a base of two materials.
 std::unique_ptr<Obj_List> Base_List() {

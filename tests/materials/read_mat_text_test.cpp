@@ -5,6 +5,7 @@
 #include "foundation/obj_list.h"
 #include "foundation/vectors.h"
 #include "mat_fixture.h"
+#include "support/name_lists.h"
 #include "text/name_list.h"
 
 namespace meltora {
@@ -12,21 +13,15 @@ namespace {
 
 using namespace meltora::testing;
 
-std::vector<std::string> Names(const Name_List& names) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= names.GetCount(); ++i) out.push_back(names.Get(i));
-  return out;
-}
-
 TEST(ReadMatText, ReadsHeaderNamesAndValues) {
   Temp_Dir dir;
   const auto base = Base_Of(dir.File("FERR.TXT"), Scrap_Text());
   ASSERT_NE(base, nullptr);
-  EXPECT_EQ(Names(base->Columns()),
+  EXPECT_EQ(Entries(base->Columns()),
             (std::vector<std::string>{"Fe", "C", "Si", "Mn", "Gangue", "Prix"}));
   // The name field ends two characters before the first value of the first material.
   EXPECT_EQ(base->Names().GetWidth(), 22);
-  EXPECT_EQ(Names(base->Names()),
+  EXPECT_EQ(Entries(base->Names()),
             (std::vector<std::string>{"Acier doux", Ansi("Tôles embouties"), "Riblons"}));
   EXPECT_EQ(base->Values(1).Elements(), (std::vector<double>{98.5, 0.15, 0.25, 0.5, 0.3, 120}));
   EXPECT_EQ(base->Record(3).name, "Riblons");
@@ -70,7 +65,7 @@ TEST(ReadMatText, OnlyLinesWithMoreWordsThanTheHeaderAreMaterials) {
                                                    "",
                                                });
   ASSERT_NE(base, nullptr);
-  EXPECT_EQ(Names(base->Names()), (std::vector<std::string>{"Acier doux", "Bocages"}));
+  EXPECT_EQ(Entries(base->Names()), (std::vector<std::string>{"Acier doux", "Bocages"}));
   EXPECT_EQ(base->Values(2).Elements(), (std::vector<double>{97, 0.4, 0.3}));
   EXPECT_EQ(base->List().GetCount(), 3);
 }

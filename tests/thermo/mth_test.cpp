@@ -7,6 +7,7 @@
 #include "models/polynomials.h"
 #include "models/tab_poly.h"
 #include "shell/standard_factory.h"
+#include "support/name_lists.h"
 #include "support/object_file_helpers.h"
 #include "support/scripted_ui.h"
 #include "text/name_list.h"
@@ -61,11 +62,6 @@ std::vector<double> Values(const Vect_Reel& v) {
 std::vector<std::int16_t> Values(const Vect_Ent& v) {
   return v.Elements();
 }
-std::vector<std::string> Names(const Name_List& names) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= names.GetCount(); ++i) out.push_back(names.Get(i));
-  return out;
-}
 
 int Degree_Of(const Tab_Poly& set, int member) {
   return set.Get(member)->Degree();
@@ -74,7 +70,7 @@ int Degree_Of(const Tab_Poly& set, int member) {
 TEST(Mth, ReadsEveryItemOfTheFixture) {
   const auto base = Read(Thermo_Lines());
   ASSERT_EQ(base->Data().GetCount(), 30);
-  EXPECT_EQ(Names(base->Elt_Names()),
+  EXPECT_EQ(Entries(base->Elt_Names()),
             (std::vector<std::string>{"Fe", "C", "Si", "Mn", "O", "H", "X_?"}));
   EXPECT_EQ(Values(base->Elt_Molar_Mass()),
             (std::vector<double>{55.847, 12.011, 28.086, 54.938, 15.999, 1.008, 60}));
@@ -90,7 +86,7 @@ TEST(Mth, ReadsEveryItemOfTheFixture) {
     EXPECT_EQ(h12.Get(r, 1), 10.0 * r + 1) << r;
     EXPECT_EQ(h12.Get(r, 2), 10.0 * r + 2) << r;
   }
-  EXPECT_EQ(Names(base->Gas_Names()), (std::vector<std::string>{"CO", "CO2", "O2", "N2", "H2O"}));
+  EXPECT_EQ(Entries(base->Gas_Names()), (std::vector<std::string>{"CO", "CO2", "O2", "N2", "H2O"}));
   EXPECT_EQ(Values(base->Gas_Molar_Mass()),
             (std::vector<double>{28.01, 44.01, 32, 28.013, 18.015}));
   EXPECT_EQ(Values(base->Gas_Pure_Content()), (std::vector<double>{0.4288, 0.2729, 1, 0, 0.1119}));
@@ -139,7 +135,7 @@ TEST(Mth, CombinedAndFormedGasesFollowTheNameRules) {
 
 TEST(Mth, ClassLabelsAreCutAt25CharactersAndTheClassBlocksGiveColumns) {
   const auto base = Read(Thermo_Lines());
-  EXPECT_EQ(Names(base->Class_Names()),
+  EXPECT_EQ(Entries(base->Class_Names()),
             (std::vector<std::string>{"Ferrailles", "Fontes", "Coke", "Fe-Si",
                                       "Fondants et laitiers de c"}));
   EXPECT_EQ(base->Class_Names().GetWidth(), 25);
@@ -182,14 +178,14 @@ TEST(Mth, TheRegistryIsTheFirstLineAfterTheTitleHoldingFeCAndSi) {
   lines[1] = "FE C SI MN O H X_?";
   lines.insert(lines.begin() + 1, "Notes sans registre");
   auto base = Read(lines);
-  EXPECT_EQ(Names(base->Elt_Names()),
+  EXPECT_EQ(Entries(base->Elt_Names()),
             (std::vector<std::string>{"FE", "C", "SI", "MN", "O", "H", "X_?"}));
   EXPECT_EQ(base->Positions().Si, 3);
   // A second title line holding the three substrings is taken as the registry.
   lines = Thermo_Lines();
   lines.insert(lines.begin() + 1, "Fichier de données Fe C Si");
   base = Read(lines);
-  EXPECT_EQ(Names(base->Elt_Names()),
+  EXPECT_EQ(Entries(base->Elt_Names()),
             (std::vector<std::string>{"Fichier", "de", Ansi("données"), "Fe", "C", "Si"}));
   EXPECT_EQ(Values(base->Elt_Molar_Mass()),
             (std::vector<double>{12.011, 28.086, 54.938, 15.999, 1.008, 60}));
