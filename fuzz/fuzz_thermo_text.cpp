@@ -1,0 +1,50 @@
+// Reads arbitrary text as the two thermochemical source files (split at the first zero byte):
+// the reader must end in a result or a fatal report, never in a crash.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/user_interface.h"
+#include "shell/standard_factory.h"
+#include "thermo/mth.h"
+
+namespace {
+
+class Silent_UI : public meltora::User_Interface {
+ public:
+  bool Has_Window() const override { return true; }
+  meltora::Msg_Answer Message_Box(const std::string&, const std::string&, meltora::Msg_Buttons,
+                                  meltora::Msg_Icon) override {
+    return meltora::Msg_Answer::Ok;
+  }
+  void Console_Line(const std::string&) override {}
+  void Set_Command_Enabled(int, bool) override {}
+};
+
+void Write(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Silent_UI ui;
+  static const bool installed = (meltora::Set_UI(&ui), true);
+  (void)installed;
+  static const std::string dir = std::filesystem::temp_directory_path().string();
+  static const std::string thermo = dir + "/meltora_fuzz_THERMO.txt";
+  static const std::string gas = dir + "/meltora_fuzz_GAZ.txt";
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t cut = input.find('\0');
+  Write(thermo, input.substr(0, cut));
+  Write(gas, cut == std::string_view::npos ? std::string_view() : input.substr(cut + 1));
+  try {
+    bool ok = false;
+    auto result = meltora::Mth(meltora::Standard_Factory(), thermo, gas, ok);
+  } catch (const meltora::Fatal_Exit&) {
+  }
+  return 0;
+}

@@ -1,0 +1,95 @@
+#include "thermo/loaded_bases.h"
+
+#include "platform/encoding.h"
+#include "platform/user_interface.h"
+#include "shell/config_data.h"
+#include "text/line_list.h"
+#include "thermo/compile_thermo.h"
+
+namespace meltora {
+namespace {
+
+constexpr const char* kCaption = "Erreur / Ouvre_Bases";
+
+std::size_t Slot(Base_Kind kind) {
+  return static_cast<std::size_t>(kind) - 1;
+}
+
+}  // namespace
+
+Loaded_Bases::Loaded_Bases(Obj_Factory& factory) : factory_(factory) {}
+
+Loaded_Bases::~Loaded_Bases() = default;
+
+void Loaded_Bases::Release() {
+  for (auto& base : bases_) base.reset();
+  thermo_.Release();
+  template_.reset();
+  bases_ok_ = false;
+}
+
+const Mat_Base* Loaded_Bases::Base(Base_Kind kind) const {
+  return bases_[Slot(kind)].get();
+}
+
+const Name_List* Loaded_Bases::Names(Base_Kind kind) const {
+  const Mat_Base* base = Base(kind);
+  return base != nullptr ? &base->Names() : nullptr;
+}
+
+void Loaded_Bases::Report(const std::string& text) {
+  UI().Message_Box(kCaption, text, Msg_Buttons::Ok, Msg_Icon::None);
+  bases_ok_ = false;
+}
+
+void Loaded_Bases::Load_Bases(const Config_Data& config) {
+  struct File {
+    Base_Kind kind;
+    const std::string* name;
+    const char* failure;
+  };
+  const std::array<File, 3> files = {{
+      {Base_Kind::Scrap, &config.Scrap_File, "Lecture fichier FERRAILLES impossible"},
+      {Base_Kind::Pig, &config.Pig_File, "Lecture fichier FONTES impossible"},
+      {Base_Kind::Addition, &config.Addition_File, "Lecture fichier ADDITIONS impossible"},
+  }};
+  for (const File& file : files) {
+    bases_[Slot(file.kind)] = Mat_Base::Load_File(factory_, Base_Path(config, *file.name));
+    if (bases_[Slot(file.kind)] == nullptr) Report(file.failure);
+  }
+}
+
+void Loaded_Bases::Load_Thermo(const Config_Data& config) {
+  auto data = Obj_List::CreateFromFile(&factory_, Base_Path(config, config.Thermo_File), true);
+  if (data->GetStatus() != 0 || !thermo_.Bind_Thermo(std::move(data))) {
+    Report(Ansi("Lecture Fichier données THERMOPHYSIQUES impossible"));
+  }
+}
+
+void Loaded_Bases::Load_Template(const Config_Data& config) {
+  bool not_found = true;
+  template_ = Read_Lines(Base_Path(config, config.Data_Template), 1, 0, not_found, &factory_);
+  if (not_found) {
+    template_.reset();
+    Report(Ansi("Lecture Fichier canevas de données"));
+  }
+}
+
+void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
+  Release();
+  if (Compile_Thermo(config, factory_)) {
+    UI().Message_Box("Compilation Thermo.d",
+                     Ansi("Nouvelles données thermochimiques prises en compte"), Msg_Buttons::Ok,
+                     Msg_Icon::None);
+  }
+  bases_ok_ = true;
+  Load_Bases(config);
+  Load_Thermo(config);
+  // The template is read before the commands are set, so that a missing template grays them.
+  Load_Template(config);
+  const bool enabled = bases_ok_ && data_menus_on;
+  UI().Set_Command_Enabled(kCommandOptimalBed, enabled);
+  UI().Set_Command_Enabled(kCommandPivotValues, enabled);
+}
+
+}  // namespace meltora
