@@ -1,0 +1,62 @@
+// Reads arbitrary bytes as a study text, then rewrites it with itself as the data template and
+// reads the result again.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/user_interface.h"
+#include "project/project_model.h"
+#include "project/project_reader.h"
+#include "project/project_writer.h"
+#include "shell/standard_factory.h"
+#include "text/line_list.h"
+
+namespace {
+
+// Fatal reports go nowhere: the fuzzer only looks for crashes and leaks.
+class Quiet_UI : public meltora::User_Interface {
+ public:
+  bool Has_Window() const override { return false; }
+  meltora::Msg_Answer Message_Box(const std::string&, const std::string&, meltora::Msg_Buttons,
+                                  meltora::Msg_Icon) override {
+    return meltora::Msg_Answer::Cancel;
+  }
+  void Console_Line(const std::string&) override {}
+  void Set_Command_Enabled(int, bool) override {}
+};
+
+std::unique_ptr<meltora::Line_List> Lines_Of(const std::uint8_t* data, std::size_t size) {
+  auto lines = std::make_unique<meltora::Line_List>(&meltora::Standard_Factory());
+  std::string line;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\n') {
+      meltora::Add_Line(*lines, line);
+      line.clear();
+    } else if (c != '\r' && c != '\0' && line.size() < 255) {
+      line += c;
+    }
+  }
+  meltora::Add_Line(*lines, line);
+  lines->First();
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Quiet_UI ui;
+  meltora::Set_UI(&ui);
+  meltora::Obj_Factory* factory = &meltora::Standard_Factory();
+  auto text = Lines_Of(data, size);
+  auto data_template = Lines_Of(data, size);
+  try {
+    bool ok = false;
+    auto model = meltora::MD(factory, *text, {}, ok);
+    if (ok && meltora::Mk_Text_Data(factory, false, text, model, *data_template, {})) {
+      meltora::MD(factory, *text, {}, ok);
+    }
+  } catch (const meltora::Fatal_Exit&) {
+  }
+  return 0;
+}
