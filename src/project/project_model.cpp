@@ -148,9 +148,12 @@ void Project_Model::Compute_Gas_Costs() {
   const double vv = Entry_Or(valor_data_, 1, 0.0);
   const double vg = Entry_Or(valor_data_, 2, 0.0);
   const double vco = Entry_Or(valor_data_, 3, 0.0);
-  price.Put(h + 1, (vv + Blast_N2() * vg) / (Blast_Density() * 1000.0));
-  price.Put(h + 2, (vg / Rho(28.0106) - 10.105 * vco) / 1000.0);
-  price.Put(h + 3, vg / (Rho(44.01) * 1000.0));
+  // Costs per tonne of blast, CO and CO2, as the material prices are per tonne: a tonne of
+  // gas of density rho is 1 / rho thousand normal m³ (the unit of Vv and Vg), and a tonne of
+  // CO holds 10.105 GJ (the unit of Vco).
+  price.Put(h + 1, (vv + Blast_N2() * vg) / Blast_Density());
+  price.Put(h + 2, vg / Rho(28.0106) - 10.105 * vco);
+  price.Put(h + 3, vg / Rho(44.01));
 }
 
 bool Project_Model::Set_Yields(std::unique_ptr<Name_List> names, std::unique_ptr<Name_List> columns,

@@ -45,10 +45,11 @@ TEST(ProjectReader, ReadsEveryValueOfARichStudy) {
   ASSERT_EQ(price.GetCount(), 10);
   EXPECT_THAT(std::vector<double>(price.Elements().begin(), price.Elements().begin() + 7),
               Near_All({1200, 950, 1800, 2100, 7500, 180, 99}));
-  // Blast, CO and CO2 costs from Vv 45.5, Vg 12, Vco 20 (hand-computed).
-  EXPECT_NEAR(price.Get(8), 0.0427295668, 1e-9);
-  EXPECT_NEAR(price.Get(9), -0.1924946338, 1e-9);
-  EXPECT_NEAR(price.Get(10), 0.0061134304, 1e-9);
+  // Blast, CO and CO2 costs per tonne from Vv 45.5, Vg 12, Vco 20 (hand-computed): the same
+  // unit as the material prices.
+  EXPECT_NEAR(price.Get(8), 42.7295668, 1e-6);
+  EXPECT_NEAR(price.Get(9), -192.4946338, 1e-6);
+  EXPECT_NEAR(price.Get(10), 6.1134304, 1e-6);
   EXPECT_EQ(m.Cat_Counts().Elements(), (std::vector<std::int16_t>{2, 1, 3}));
   EXPECT_EQ(m.Ref_Index(), 1);
   EXPECT_DOUBLE_EQ(m.Carbon_Target(), 0.0345);
