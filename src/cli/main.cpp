@@ -1,20 +1,31 @@
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: meltora-cli [--config FILE] COMMAND ...\n"
-    "  bed STUDY        optimal charge bed\n"
-    "  pivot STUDY      pivot values\n"
-    "  new STUDY        new study from the data template\n"
-    "  refresh          take in exported material files\n"
-    "  lp STUDY FILE    the charge-bed programme in LP format\n"
-    "options: --detail 1|2|3, --increment N, --quiet, --help\n";
-
-}  // namespace
+#include "cli/cli_options.h"
+#include "cli/cli_run.h"
+#include "cli/console_ui.h"
 
 int main(int argc, char** argv) {
-  (void)argv;
-  std::fputs(kUsage, argc > 1 ? stderr : stdout);
-  return argc > 1 ? 2 : 0;
+  using namespace meltora;
+  std::string error;
+  const auto options = Parse_Cli(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "meltora-cli: " << error << '\n' << kCliUsage;
+    return kExitUsage;
+  }
+  if (options->help) {
+    std::cout << kCliUsage;
+    return kExitOk;
+  }
+  Console_UI ui(std::cerr);
+  Set_UI(&ui);
+  int status = kExitFailure;
+  try {
+    status = Run_Cli(*options);
+  } catch (const Fatal_Exit&) {
+    status = kExitFailure;
+  }
+  Set_UI(nullptr);
+  return status;
 }

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/encoding.h"
+#include "platform/program_launch.h"
 
 namespace meltora {
 namespace {
@@ -27,6 +28,10 @@ Plain_UI& Plain() {
 User_Interface* current = nullptr;
 
 }  // namespace
+
+bool User_Interface::Start_Outside_Program(const std::vector<std::string>& argv) {
+  return Start_Program(argv);
+}
 
 User_Interface& UI() { return current != nullptr ? *current : Plain(); }
 

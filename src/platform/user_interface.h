@@ -2,7 +2,9 @@
 // The one interface through which the core reaches the screen. The Qt window, the console
 // and the tests each implement it. Every text crossing it is Windows-1252.
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace meltora {
 
@@ -22,6 +24,18 @@ class User_Interface {
   virtual void Console_Line(const std::string& text) = 0;
   // Menu command state: enabled, or grayed.
   virtual void Set_Command_Enabled(int command_id, bool enabled) = 0;
+
+  // The main window's caption.
+  virtual void Set_Caption(const std::string&) {}
+  // The shown text (or its measure) changed: repaint it, first scrolling to the origin when
+  // to_origin.
+  virtual void Shown_Text_Changed(bool /*to_origin*/) {}
+  // The open-file choice (the file must exist) and the save-file choice (which asks before
+  // overwriting), starting from initial_name ("*.D" or a file name); nullopt when cancelled.
+  virtual std::optional<std::string> Choose_Open_File(const std::string&) { return std::nullopt; }
+  virtual std::optional<std::string> Choose_Save_File(const std::string&) { return std::nullopt; }
+  // Starts an outside program (the spreadsheet) without waiting; false when it could not start.
+  virtual bool Start_Outside_Program(const std::vector<std::string>& argv);
 };
 
 // The interface in use. Until one is installed, a plain one writes to standard error and

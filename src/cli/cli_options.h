@@ -1,0 +1,29 @@
+#pragma once
+// The command line of meltora-cli.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace meltora {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;     // a fatal error, or the command could not be done
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNoSolution = 3;  // the programme has no solution
+
+extern const char* const kCliUsage;
+
+struct Cli_Options {
+  std::string config;  // empty: the default configuration file
+  std::string command;
+  std::vector<std::string> arguments;  // UTF-8, as typed
+  int detail = 2;
+  std::optional<int> increment;
+  bool quiet = false;
+  bool help = false;
+};
+
+// The options, or nullopt with error set to what is wrong.
+std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace meltora

@@ -1,0 +1,75 @@
+#include "cli/cli_run.h"
+
+#include <iostream>
+
+#include "output/print_output.h"
+#include "platform/encoding.h"
+#include "platform/file_services.h"
+#include "shell/main_win.h"
+#include "shell/standard_factory.h"
+
+namespace meltora {
+namespace {
+
+int Fail(const std::string& utf8_text) {
+  std::cerr << "meltora-cli: " << utf8_text << '\n';
+  return kExitFailure;
+}
+
+// The report on standard output.
+void Print_Report(const Line_List* report, bool quiet) {
+  if (!quiet && report != nullptr) Open_Print("", *report);
+}
+
+int Compute(Main_Win& win, const Cli_Options& options) {
+  const std::string study = Ansi(options.arguments[0]);
+  if (!win.Open_Study(study)) return kExitFailure;
+  if (!win.Computing_Enabled()) return Fail("the bases are not loaded: nothing computed");
+  const bool bed = options.command == "bed";
+  const Run_Outcome outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
+  if (outcome != Run_Outcome::Done) return kExitNoSolution;
+  Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
+  return kExitOk;
+}
+
+int New_Study(Main_Win& win, const Cli_Options& options) {
+  const std::string study = Ansi(options.arguments[0]);
+  if (Path_Exists(study)) return Fail(options.arguments[0] + " exists: not overwritten");
+  win.Cmd_New();
+  return win.Save_As(study) ? kExitOk : kExitFailure;
+}
+
+int Programme(Main_Win& win, const Cli_Options& options) {
+  if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
+  if (!win.Computing_Enabled()) return Fail("the bases are not loaded: no programme");
+  if (!win.Write_Programme(Ansi(options.arguments[1]))) {
+    return Fail("cannot write " + options.arguments[1]);
+  }
+  return kExitOk;
+}
+
+int Dispatch(Main_Win& win, const Cli_Options& options) {
+  if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
+  if (options.command == "new") return New_Study(win, options);
+  if (options.command == "lp") return Programme(win, options);
+  win.Cmd_Refresh();
+  return win.Bases_Ok() ? kExitOk : kExitFailure;
+}
+
+}  // namespace
+
+int Run_Cli(const Cli_Options& options) {
+  Main_Win win(Standard_Factory(), Ansi(options.config));
+  win.Setup_Window();
+  win.Detail_Level = static_cast<std::int16_t>(options.detail);
+  if (options.increment) {
+    win.Name_Increment = true;
+    win.Increment = static_cast<std::int16_t>(*options.increment);
+  }
+  const int status = Dispatch(win, options);
+  // Quitting: a study that could not be saved is not given up silently.
+  if (!win.Can_Close() && status == kExitOk) return kExitFailure;
+  return status;
+}
+
+}  // namespace meltora

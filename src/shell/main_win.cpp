@@ -1,0 +1,162 @@
+#include "shell/main_win.h"
+
+#include <algorithm>
+
+#include "materials/categories.h"
+#include "platform/encoding.h"
+#include "platform/file_services.h"
+#include "platform/paths.h"
+#include "platform/user_interface.h"
+#include "project/project_model.h"
+#include "shell/result_names.h"
+#include "thermo/compile_thermo.h"
+
+namespace meltora {
+
+Main_Win::Main_Win(Obj_Factory& factory, std::string config_path)
+    : factory_(factory),
+      config_path_(config_path.empty() ? kDefaultConfigName : std::move(config_path)),
+      bases_(factory),
+      category_labels_(Default_Family_Labels()) {
+  if (!Rd_Config(config_path_, config_)) {
+    UI().Message_Box("Pb initialisation", "Fichier de configuration introuvable",
+                     Msg_Buttons::Ok, Msg_Icon::None);
+  }
+  bases_.Ouvre_Bases(config_, Data_Menus_On);
+}
+
+Main_Win::~Main_Win() {
+  bases_.Release();
+  bed_text_.reset();
+  pivot_text_.reset();
+  project_text_.reset();
+  Free_Project(project_data_);
+}
+
+void Main_Win::Setup_Window() {
+  const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
+  const auto workbook = Dos_Date_Time(Base_Path(config_, config_.Excel_Workbook));
+  if (scrap && workbook && *workbook > *scrap) Cmd_Refresh();
+}
+
+void Main_Win::Set_Command(int id, bool enabled) { UI().Set_Command_Enabled(id, enabled); }
+
+void Main_Win::Set_Data_Commands(bool enabled) {
+  for (int id = cmd::kClose; id <= cmd::kShowData; ++id) Set_Command(id, enabled);
+  Set_Command(cmd::kReference, enabled);
+  for (int id = cmd::kFirstAcquisition; id <= cmd::kLastAcquisition; ++id) {
+    Set_Command(id, enabled);
+  }
+}
+
+void Main_Win::Enable_Data_Menus() {
+  if (Data_Menus_On) return;
+  Data_Menus_On = true;
+  Set_Data_Commands(true);
+  if (Data_Open && Bases_Ok()) {
+    Set_Command(cmd::kOptimalBed, true);
+    Set_Command(cmd::kPivotValues, true);
+  }
+}
+
+void Main_Win::Disable_Data_Menus() {
+  if (Data_Menus_On) {
+    Data_Menus_On = false;
+    Set_Data_Commands(false);
+    Set_Command(cmd::kOptimalBed, false);
+    Set_Command(cmd::kPivotValues, false);
+  }
+  config_.Data_File_Name.clear();
+}
+
+void Main_Win::Enable_Result_Print() {
+  if (Print_Menu_On) return;
+  Print_Menu_On = true;
+  Set_Command(cmd::kPrintResults, true);
+}
+
+void Main_Win::Disable_Result_Print() {
+  if (Print_Menu_On) {
+    Print_Menu_On = false;
+    Set_Command(cmd::kPrintResults, false);
+  }
+  config_.Bed_Result_Name.clear();
+  config_.Pivot_Result_Name.clear();
+}
+
+void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>& file_name) {
+  if (file_name) {
+    const std::string component = Last_Component(*file_name);
+    caption_ = kProgramTitle;
+    if (component.size() > 1) caption_ += " - [ " + component + " ]";
+  }
+  Shown_Text = text;
+  Text_Max_Col = 0;
+  Text_Lines = 0;
+  if (text != nullptr) {
+    std::size_t widest = 0;
+    for (std::int32_t n = 1; n <= text->GetCount(); ++n) {
+      widest = std::max(widest, text->Line_Text(n).size());
+    }
+    Text_Max_Col = static_cast<int>(widest) - 1;
+    Text_Lines = static_cast<int>(text->GetCount());
+  }
+  if (file_name) UI().Set_Caption(caption_);
+  UI().Shown_Text_Changed(file_name.has_value());
+}
+
+bool Main_Win::Can_Close() {
+  if (!Modified) return true;
+  const Msg_Answer answer =
+      UI().Message_Box(Ansi("Le fichier ") + config_.Data_File_Name + Ansi(" a changé"),
+                       "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel,
+                       Msg_Icon::Question);
+  if (answer == Msg_Answer::Cancel) return false;
+  if (answer == Msg_Answer::Yes) {
+    Cmd_Save();
+    // A study that could not be saved is not given up.
+    return !Modified;
+  }
+  return true;
+}
+
+void Main_Win::Ensure_Data_Shown() {
+  if (Data_Shown) return;
+  Show_Text(project_text_.get(), config_.Data_File_Name);
+  Data_Shown = true;
+}
+
+Run_Outcome Main_Win::Run_Computing_Command(bool optimal_bed,
+                                            const std::function<bool()>& compute) {
+  if (!Ask_Bases_Changed()) return Run_Outcome::Cancelled;
+  if (Untitled || Modified) Cmd_Save();
+  Make_Result_Names(config_, Name_Increment, Increment);
+  if (!compute()) return Run_Outcome::Failed;
+  const std::unique_ptr<Line_List>& text = optimal_bed ? bed_text_ : pivot_text_;
+  Show_Text(text.get(), optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
+  Data_Shown = false;
+  Enable_Result_Print();
+  if (optimal_bed) {
+    Bed_Done = true;
+    if (Name_Increment) ++Increment;
+  } else {
+    Pivot_Done = true;
+  }
+  return Run_Outcome::Done;
+}
+
+Base_Names Main_Win::Names_Of_Bases() const {
+  return {bases_.Names(Base_Kind::Scrap), bases_.Names(Base_Kind::Pig),
+          bases_.Names(Base_Kind::Addition)};
+}
+
+Writer_Sources Main_Win::Sources() const {
+  Writer_Sources sources;
+  sources.bases = Names_Of_Bases();
+  if (bases_.Thermo().Bound()) {
+    sources.thermo = {&bases_.Thermo().Class_Yield_Iron(), &bases_.Thermo().Elt_Names()};
+  }
+  return sources;
+}
+
+}  // namespace meltora
