@@ -31,5 +31,10 @@ for study in "$root"/examples/*.D; do
 done
 
 echo "Compiling the bases in $dir" >&2
-(cd "$dir" && "$cli" refresh)
+# Before the refresh the compiled bases do not exist yet, so start-up reports them missing:
+# the messages are shown only when the compilation fails.
+if ! (cd "$dir" && "$cli" refresh) >"$dir/.refresh.log" 2>&1; then
+  cat "$dir/.refresh.log" >&2
+  exit 1
+fi
 touch "$stamp"

@@ -1,0 +1,59 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace meltora {
+namespace {
+
+std::optional<Cli_Options> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+  std::string e;
+  auto options = Parse_Cli(args, e);
+  if (error != nullptr) *error = e;
+  return options;
+}
+
+TEST(Parse_Cli, CommandsWithTheirOptions) {
+  auto o = Parse({"--config", "a b.OPT", "bed", "etudes/X.D", "--detail", "3", "--quiet"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->config, "a b.OPT");
+  EXPECT_EQ(o->command, "bed");
+  EXPECT_EQ(o->arguments, std::vector<std::string>{"etudes/X.D"});
+  EXPECT_EQ(o->detail, 3);
+  EXPECT_TRUE(o->quiet);
+  EXPECT_FALSE(o->increment);
+
+  o = Parse({"pivot", "--increment", "12", "X.D"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->increment, 12);
+  EXPECT_EQ(o->detail, 2);
+
+  o = Parse({"lp", "X.D", "X.lp"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->arguments.size(), 2u);
+  ASSERT_TRUE(Parse({"refresh"}));
+  o = Parse({"--help"});
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->help);
+}
+
+TEST(Parse_Cli, UsageErrors) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "no command"},
+      {{"cook", "X.D"}, "unknown command cook"},
+      {{"bed"}, "bed takes 1 argument(s)"},
+      {{"refresh", "X"}, "refresh takes 0 argument(s)"},
+      {{"bed", "X.D", "--detail", "4"}, "--detail takes 1, 2 or 3"},
+      {{"bed", "X.D", "--detail", "2x"}, "--detail takes 1, 2 or 3"},
+      {{"bed", "X.D", "--increment", "-1"}, "--increment takes a whole number from 0 to 32767"},
+      {{"bed", "X.D", "--config"}, "--config needs a value"},
+      {{"bed", "X.D", "--verbose"}, "unknown option --verbose"},
+  };
+  for (const auto& [args, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(args, &error));
+    EXPECT_EQ(error, message);
+  }
+}
+
+}  // namespace
+}  // namespace meltora

@@ -1,0 +1,98 @@
+// meltora-cli run as a process on a laid-out runtime folder: what goes wrong is said on
+// standard error with its exit status, and no study file on disk changes.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "support/e2e_runtime.h"
+
+namespace meltora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Cli_Errors : public E2e_Runtime {};
+
+TEST_F(Cli_Errors, UsageErrorsExitWithStatus2) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"bed"}, {"bed", "etudes/GRISE_VF.D", "--detail", "0"},
+        {"cook"}}) {
+    const Process_Result r = Cli(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: meltora-cli"), std::string::npos);
+    EXPECT_TRUE(r.out.empty());
+  }
+  const Process_Result help = Cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("bed STUDY"), std::string::npos);
+}
+
+TEST_F(Cli_Errors, StudyMissingAFatalKey) {
+  std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::size_t key = study.find("$_Tf");
+  ASSERT_NE(key, std::string::npos);
+  study.replace(key, 4, "$_XX");
+  Write_Bytes(runtime_.Study("SANS_TF.D"), study);
+  const Process_Result r = Cli({"bed", "etudes/SANS_TF.D"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Read_Bytes(runtime_.Study("SANS_TF.D")), study);
+  EXPECT_FALSE(fs::exists(fs::path(runtime_.Native()) / "etudes/SANS_TF.LIT"));
+}
+
+TEST_F(Cli_Errors, MissingConfiguration) {
+  fs::remove(fs::path(runtime_.Native()) / "Mel_Def.OPT");
+  const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Pb initialisation: Fichier de configuration introuvable\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("nothing computed"), std::string::npos);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
+
+  // Named on the command line, a missing file is the same failure.
+  const Process_Result named = Cli({"--config", "Autre.OPT", "bed", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(named.status, 1);
+  EXPECT_NE(named.err.find("Fichier de configuration introuvable"), std::string::npos);
+}
+
+TEST_F(Cli_Errors, MissingBaseFile) {
+  fs::remove(fs::path(runtime_.Native()) / "bases/FONTES.BAS");
+  const std::string study = Read_Bytes(runtime_.Study("GS_VC_O2.D"));
+  const Process_Result r = Cli({"pivot", "etudes/GS_VC_O2.D"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Erreur / Ouvre_Bases: Lecture fichier FONTES impossible\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Read_Bytes(runtime_.Study("GS_VC_O2.D")), study);
+}
+
+TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
+  const Process_Result r = Cli({"new", "etudes/NOUVELLE.D"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string written = Read_Bytes(runtime_.Study("NOUVELLE.D"));
+  EXPECT_NE(written.find("1 - DONNEES GENERALES"), std::string::npos);
+  EXPECT_NE(written.find("\r\n"), std::string::npos);
+
+  const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const Process_Result again = Cli({"new", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("exists: not overwritten"), std::string::npos);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
+
+  // A folder that does not exist: reported, and the status says so.
+  const Process_Result nowhere = Cli({"new", "absent/NOUVELLE.D"});
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible."),
+            std::string::npos)
+      << nowhere.err;
+}
+
+}  // namespace
+}  // namespace meltora::testing
