@@ -1,0 +1,206 @@
+// The whole bed and pivot commands of meltora-cli as processes: on each example study, and on
+// generated studies with 5 to 80 preselected materials (scrap and pig-iron variants added to
+// the exported bases). "startup" is the same program loading its configuration and bases and
+// computing nothing (a refresh with no exported file to take in). Times are wall-clock medians
+// of the repetitions.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/run_process.h"
+#include "support/runtime_dir.h"
+
+namespace meltora::testing {
+namespace {
+
+constexpr int kVariants = 40;  // per metallic base
+constexpr const char* kAdditions[] = {"Coke de fonderie", "Ferro-silicium 75", "Calcaire"};
+constexpr int kNameField = 22;
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + "\r\n";
+  return out;
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string Padded(std::string s, std::size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+std::string Variant_Name(const std::string& row, int k) {
+  char suffix[8];
+  std::snprintf(suffix, sizeof suffix, " #%02d", k);
+  return Trimmed(row.substr(0, kNameField)).substr(0, kNameField - 4) + suffix;
+}
+
+// Writes to target the exported base source with kVariants more rows: copies of its material
+// rows under new names. Returns the variants' names.
+std::vector<std::string> Add_Variants(const std::string& source, const std::string& target) {
+  std::vector<std::string> lines = Lines(Read_Bytes(source));
+  std::size_t first = 0;
+  while (first < lines.size() && lines[first].find(" Fe ") == std::string::npos) ++first;
+  ++first;
+  std::size_t end = first;
+  while (end < lines.size() && !Trimmed(lines[end]).empty()) ++end;
+  const std::vector<std::string> rows(lines.begin() + static_cast<long>(first),
+                                      lines.begin() + static_cast<long>(end));
+  std::vector<std::string> names;
+  std::vector<std::string> added;
+  for (int k = 0; k < kVariants; ++k) {
+    const std::string& row = rows[static_cast<std::size_t>(k) % rows.size()];
+    names.push_back(Variant_Name(row, k));
+    added.push_back(Padded(names.back(), kNameField) + row.substr(kNameField));
+  }
+  lines.insert(lines.begin() + static_cast<long>(end), added.begin(), added.end());
+  Write_Bytes(target, Joined(lines));
+  return names;
+}
+
+std::string Material_Line(const std::string& name, double price) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%10.1f", price);
+  return "$_M " + Padded(name, 34) + number + "           *           *           *           *";
+}
+
+// The cold-blast example with its preselection replaced by n materials.
+std::string Generated_Study(const std::string& example, int n,
+                            const std::vector<std::string>& scraps,
+                            const std::vector<std::string>& pigs) {
+  const int metallic = n - 3;
+  const int n_scrap = (metallic + 1) / 2;
+  const int n_pig = metallic / 2;
+  std::vector<std::string> block = {"FERRAILLES", ""};
+  for (int k = 0; k < n_scrap; ++k) block.push_back(Material_Line(scraps[k], 380.0 + k));
+  block.insert(block.end(), {"", "FONTES", ""});
+  for (int k = 0; k < n_pig; ++k) block.push_back(Material_Line(pigs[k], 450.0 + k));
+  block.insert(block.end(), {"", "AUTRES MATIERES", ""});
+  const double prices[] = {650.0, 1800.0, 35.0};
+  for (int k = 0; k < 3; ++k) block.push_back(Material_Line(kAdditions[k], prices[k]));
+  block.push_back("");
+
+  std::vector<std::string> out;
+  bool skipping = false;
+  for (const std::string& line : Lines(example)) {
+    if (!skipping && line == "FERRAILLES") {
+      out.insert(out.end(), block.begin(), block.end());
+      skipping = true;
+      continue;
+    }
+    if (skipping && line.rfind("3 -", 0) == 0) skipping = false;
+    if (skipping || line.find("fractaire us") != std::string::npos) continue;
+    out.push_back(line);
+  }
+  return Joined(out);
+}
+
+struct Bench_Runtime {
+  Bench_Runtime() {
+    // The runtime's bases are compiled; the exported files with the variants replace two.
+    const std::vector<std::string> scraps =
+        Add_Variants(Source_File("data/FERRAILLES.TXT"), dir.Base("FERRAILLES.TXT"));
+    const std::vector<std::string> pigs =
+        Add_Variants(Source_File("data/FONTES.TXT"), dir.Base("FONTES.TXT"));
+    const Process_Result refresh = Run_Process({MELTORA_CLI_PATH, "refresh"}, dir.Native());
+    ok = refresh.status == 0;
+    const std::string example = Read_Bytes(dir.Study("GRISE_VF.D"));
+    for (int n : {5, 10, 20, 40, 80}) {
+      Write_Bytes(dir.Study(Study_Name(n)), Generated_Study(example, n, scraps, pigs));
+    }
+  }
+  static std::string Study_Name(int n) { return "GEN" + std::to_string(n) + ".D"; }
+
+  Runtime_Dir dir;
+  bool ok = false;
+};
+
+Bench_Runtime& Shared() {
+  static Bench_Runtime runtime;
+  return runtime;
+}
+
+void Run_Command(benchmark::State& state, const std::vector<std::string>& args) {
+  Bench_Runtime& runtime = Shared();
+  if (!runtime.ok) {
+    state.SkipWithError("the runtime folder could not be laid out");
+    return;
+  }
+  std::vector<std::string> argv = {MELTORA_CLI_PATH, "--quiet"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  for (auto _ : state) {
+    const Process_Result r = Run_Process(argv, runtime.dir.Native());
+    if (r.status != 0) {
+      state.SkipWithError(("exit status " + std::to_string(r.status) + ": " + r.err).c_str());
+      return;
+    }
+  }
+}
+
+void Startup(benchmark::State& state) { Run_Command(state, {"refresh"}); }
+
+void Generated(benchmark::State& state, const std::string& command) {
+  const int n = static_cast<int>(state.range(0));
+  Run_Command(state, {command, "etudes/" + Bench_Runtime::Study_Name(n)});
+  state.SetComplexityN(n);
+}
+
+benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
+  return b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(
+      true);
+}
+
+}  // namespace
+}  // namespace meltora::testing
+
+int main(int argc, char** argv) {
+  using namespace meltora::testing;
+  benchmark::Initialize(&argc, argv);
+  Timed(benchmark::RegisterBenchmark("startup", Startup));
+  for (const std::string& study : Example_Studies()) {
+    for (const char* command : {"bed", "pivot"}) {
+      Timed(benchmark::RegisterBenchmark(
+          (std::string(command) + "/" + study).c_str(),
+          [command, study](benchmark::State& state) {
+            Run_Command(state, {command, "etudes/" + study});
+          }));
+    }
+  }
+  for (const char* command : {"bed", "pivot"}) {
+    Timed(benchmark::RegisterBenchmark((std::string(command) + "/materials").c_str(),
+                                       [command](benchmark::State& state) {
+                                         Generated(state, command);
+                                       })
+              ->RangeMultiplier(2)
+              ->Arg(5)
+              ->Arg(10)
+              ->Arg(20)
+              ->Arg(40)
+              ->Arg(80)
+              ->Complexity());
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
