@@ -1,0 +1,237 @@
+#include "engine/simplexe.h"
+
+#include <cmath>
+
+#include "engine/resout.h"
+
+namespace meltora {
+namespace {
+
+// Optimal when no reduced cost is below this.
+constexpr double kOptimalityThreshold = 0.0;
+// A direction entry or a basic value counts as positive only above this.
+constexpr double kPositivityThreshold = 1e-50;
+constexpr int kIterationLimit = 200;
+constexpr int kDegenerateLimit = 50;
+// Phase 1 ended at its optimum with an artificial column still basic.
+constexpr std::int16_t kArtificialStillBasic = 7;
+
+// Appends a column that holds `value` in `row` and zeros elsewhere.
+void Append_Unit_Column(Mat_Reel& A, int row, double value) {
+  auto* column = new Vect_Reel();
+  column->SetCount(A.GetRows());
+  column->Put(row, value);
+  A.InsertColumn(A.GetCols() + 1, column);
+}
+
+void Delete_Last_Columns(Mat_Reel& A, int count) {
+  for (int k = 0; k < count; ++k) A.DeleteColumn(A.GetCols());
+}
+
+void Delete_Last_Elements(Vect_Reel& v, int count) {
+  for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
+}
+
+// One phase of the revised simplex method over the first `columns` columns of A, from the
+// basis and the values it is given, which it leaves at the last basis reached.
+class Phase {
+ public:
+  Phase(Mat_Reel& A, const Vect_Reel& c, Vect_Reel& x, Vect_Ent& basis, int columns)
+      : A_(A), c_(c), x_(x), basis_(basis), m_(A.GetRows()), columns_(columns) {}
+
+  std::int16_t Run();
+
+ private:
+  // Simplex multipliers y and the reduced costs d; false on a singular basis.
+  bool Price();
+  // u := the solution of B u = A(:, nonbasic[k]); false on a singular basis.
+  bool Direction(int k);
+  // Ratio test on u: true when at least one row takes part (theta_ and leaving_ are then set).
+  bool Ratio_Test();
+  bool Has_Positive_Direction() const;
+  // Position of the largest u[i], the first one on ties.
+  int Largest_Direction_Row() const;
+  // Basic values after a step of theta_ along u.
+  void Step(int entering);
+  // Column nonbasic[q] takes basis position r.
+  void Exchange(int q, int r);
+
+  Mat_Reel& A_;
+  const Vect_Reel& c_;
+  Vect_Reel& x_;
+  Vect_Ent& basis_;
+  const int m_;
+  const int columns_;
+  std::unique_ptr<Vect_Ent> nonbasic_;
+  Mat_Reel B_;  // borrows the basic columns of A
+  Vect_Reel cB_, y_, u_, d_;
+  int most_negative_ = 0;  // position in nonbasic of the most negative d
+  double theta_ = 0.0;
+  int leaving_ = 0;
+};
+
+std::int16_t Phase::Run() {
+  nonbasic_ = ComplementIndex(columns_, &basis_);
+  B_.OwnsContents = false;
+  if (m_ > 0) B_.SetSize(m_, m_);
+  for (int i = 1; i <= m_; ++i) B_.SetColumn(i, A_.Column_Ptr(basis_.Get(i)));
+  cB_.SetCount(m_);
+  y_.SetCount(m_);
+  u_.SetCount(m_);
+  d_.SetCount(nonbasic_->GetCount());
+
+  int iterations = 0;
+  int degenerate_run = 0;
+  for (;;) {
+    ++iterations;
+    if (!Price()) return kSimplexSingularBasis;
+    if (most_negative_ == 0) return kSimplexOptimal;
+
+    int entering = 0;
+    bool unbounded = false;
+    for (int k = 1; k <= nonbasic_->GetCount() && entering == 0; ++k) {
+      if (d_.Get(k) >= kOptimalityThreshold) continue;
+      if (!Direction(k)) return kSimplexSingularBasis;
+      unbounded = !Has_Positive_Direction();
+      if (Ratio_Test()) entering = k;
+    }
+    if (entering == 0 && unbounded) return kSimplexUnbounded;
+
+    if (entering != 0) {
+      degenerate_run = 0;
+      Step(entering);
+      Exchange(entering, leaving_);
+    } else {
+      ++degenerate_run;
+      if (!Direction(most_negative_)) return kSimplexSingularBasis;
+      Exchange(most_negative_, Largest_Direction_Row());
+    }
+    if (degenerate_run > kDegenerateLimit) return kSimplexDegenerateLimit;
+    if (iterations > kIterationLimit) return kSimplexIterationLimit;
+  }
+}
+
+bool Phase::Price() {
+  for (int i = 1; i <= m_; ++i) cB_.Put(i, c_.Get(basis_.Get(i)));
+  if (ResoutT(B_, cB_, y_, true) != kSolved) return false;
+  double dmin = kOptimalityThreshold;
+  most_negative_ = 0;
+  for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
+    const int j = nonbasic_->Get(k);
+    const double dk = c_.Get(j) - Dot(m_, y_, A_.Column(j));
+    d_.Put(k, dk);
+    if (dk < dmin) {
+      dmin = dk;
+      most_negative_ = k;
+    }
+  }
+  return true;
+}
+
+bool Phase::Direction(int k) {
+  return Resout(B_, A_.Column(nonbasic_->Get(k)), u_, true) == kSolved;
+}
+
+bool Phase::Ratio_Test() {
+  leaving_ = 0;
+  for (int i = 1; i <= m_; ++i) {
+    const double ui = u_.Get(i);
+    const double xi = x_.Get(basis_.Get(i));
+    if (ui <= kPositivityThreshold || xi <= kPositivityThreshold) continue;
+    const double ratio = xi / ui;
+    if (leaving_ == 0 || ratio < theta_) {
+      theta_ = ratio;
+      leaving_ = i;
+    }
+  }
+  return leaving_ != 0;
+}
+
+bool Phase::Has_Positive_Direction() const {
+  for (int i = 1; i <= m_; ++i) {
+    if (u_.Get(i) > kPositivityThreshold) return true;
+  }
+  return false;
+}
+
+int Phase::Largest_Direction_Row() const {
+  int r = 1;
+  for (int i = 2; i <= m_; ++i) {
+    if (u_.Get(i) > u_.Get(r)) r = i;
+  }
+  return r;
+}
+
+void Phase::Step(int entering) {
+  for (int i = 1; i <= m_; ++i) x_.Add(basis_.Get(i), -u_.Get(i) * theta_);
+  x_.Put(basis_.Get(leaving_), 0.0);
+  x_.Put(nonbasic_->Get(entering), theta_);
+}
+
+void Phase::Exchange(int q, int r) {
+  const std::int16_t entering = nonbasic_->Get(q);
+  B_.SetColumn(r, A_.Column_Ptr(entering));
+  nonbasic_->Put(q, basis_.Get(r));
+  basis_.Put(r, entering);
+}
+
+// Finds a first basis of the `columns` columns of A from artificial columns and leaves it in
+// basis, with its values in x. The artificial columns are gone again on return.
+std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, Vect_Reel& x, Vect_Ent& basis,
+                       int columns) {
+  const int m = A.GetRows();
+  Vect_Reel costs;
+  costs.SetCount(columns + m);
+  x.SetCount(columns + m);
+  basis.SetCount(m);
+  for (int i = 1; i <= m; ++i) {
+    Append_Unit_Column(A, i, b.Get(i) >= 0.0 ? 1.0 : -1.0);
+    costs.Put(columns + i, 1.0);
+    x.Put(columns + i, std::fabs(b.Get(i)));
+    basis.Put(i, static_cast<std::int16_t>(columns + i));
+  }
+
+  std::int16_t code = Phase(A, costs, x, basis, columns + m).Run();
+  for (int i = 1; i <= m && code == kSimplexOptimal; ++i) {
+    if (basis.Get(i) > columns) code = kArtificialStillBasic;
+  }
+  Delete_Last_Elements(x, m);
+  Delete_Last_Columns(A, m);
+  return code;
+}
+
+}  // namespace
+
+// Resout and ResoutT keep the column objects of a matrix they solve with, even through their
+// temporary-file path, so the basis keeps pointing at the columns of A.
+std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
+                                    std::int16_t nEq, std::int16_t& code, bool remove_slacks) {
+  auto x = std::make_unique<Vect_Reel>();
+  code = kSimplexBadDimensions;
+  const int m = A.GetRows();
+  const int n = A.GetCols();
+  if (c.GetCount() != n || b.GetCount() != m || nEq < 0 || nEq > m) return x;
+
+  const int slacks = m - nEq;
+  for (int k = nEq + 1; k <= m; ++k) {
+    Append_Unit_Column(A, k, 1.0);
+    c.Insert(c.GetCount() + 1, 0.0);
+  }
+  const int columns = n + slacks;
+
+  Vect_Ent basis;
+  if (Phase_One(A, b, *x, basis, columns) != kSimplexOptimal) {
+    code = kSimplexInfeasible;
+  } else {
+    code = Phase(A, c, *x, basis, columns).Run();
+  }
+  Delete_Last_Elements(*x, slacks);
+  if (code != kSimplexOptimal) x->Reset();
+  if (remove_slacks) {
+    Delete_Last_Columns(A, slacks);
+    Delete_Last_Elements(c, slacks);
+  }
+  return x;
+}
+
+}  // namespace meltora
