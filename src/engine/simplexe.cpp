@@ -1,5 +1,6 @@
 #include "engine/simplexe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resout.h"
@@ -13,8 +14,10 @@ constexpr double kOptimalityThreshold = 0.0;
 constexpr double kPositivityThreshold = 1e-50;
 constexpr int kIterationLimit = 200;
 constexpr int kDegenerateLimit = 50;
-// Phase 1 ended at its optimum with an artificial column still basic.
+// Phase 1 ended at its optimum with an artificial column still basic at a positive value.
 constexpr std::int16_t kArtificialStillBasic = 7;
+// An artificial value counts as zero up to this share of max(1, max |b_i|).
+constexpr double kArtificialZero = 1e-9;
 
 // Appends a column that holds `value` in `row` and zeros elsewhere.
 void Append_Unit_Column(Mat_Reel& A, int row, double value) {
@@ -40,6 +43,12 @@ class Phase {
       : A_(A), c_(c), x_(x), basis_(basis), m_(A.GetRows()), columns_(columns) {}
 
   std::int16_t Run();
+  // After Run ended at the optimum: every basic column beyond `columns` (an artificial one,
+  // at zero) leaves the basis for a column up to `columns` whose entry in its row of B⁻¹A is
+  // above the pivot tolerance in magnitude (the largest, the first one on ties); x stays as
+  // it is. An artificial column for which there is none stays basic: its row is implied by
+  // the others. False on a singular basis.
+  bool Replace_Artificials(int columns);
 
  private:
   // Simplex multipliers y and the reduced costs d; false on a singular basis.
@@ -49,6 +58,9 @@ class Phase {
   // Ratio test on u: true when at least one row takes part (theta_ and leaving_ are then set).
   bool Ratio_Test();
   bool Has_Positive_Direction() const;
+  // Row i holds an artificial column kept from phase 1: it is implied by the other rows, its
+  // direction entries are rounding noise, and it never leaves the basis.
+  bool Implied_Row(int i) const { return basis_.Get(i) > columns_; }
   // Position of the largest u[i], the first one on ties.
   int Largest_Direction_Row() const;
   // Basic values after a step of theta_ along u.
@@ -137,7 +149,7 @@ bool Phase::Ratio_Test() {
   for (int i = 1; i <= m_; ++i) {
     const double ui = u_.Get(i);
     const double xi = x_.Get(basis_.Get(i));
-    if (ui <= kPositivityThreshold || xi <= kPositivityThreshold) continue;
+    if (Implied_Row(i) || ui <= kPositivityThreshold || xi <= kPositivityThreshold) continue;
     const double ratio = xi / ui;
     if (leaving_ == 0 || ratio < theta_) {
       theta_ = ratio;
@@ -149,15 +161,15 @@ bool Phase::Ratio_Test() {
 
 bool Phase::Has_Positive_Direction() const {
   for (int i = 1; i <= m_; ++i) {
-    if (u_.Get(i) > kPositivityThreshold) return true;
+    if (!Implied_Row(i) && u_.Get(i) > kPositivityThreshold) return true;
   }
   return false;
 }
 
 int Phase::Largest_Direction_Row() const {
-  int r = 1;
-  for (int i = 2; i <= m_; ++i) {
-    if (u_.Get(i) > u_.Get(r)) r = i;
+  int r = 0;
+  for (int i = 1; i <= m_; ++i) {
+    if (!Implied_Row(i) && (r == 0 || u_.Get(i) > u_.Get(r))) r = i;
   }
   return r;
 }
@@ -175,28 +187,77 @@ void Phase::Exchange(int q, int r) {
   basis_.Put(r, entering);
 }
 
+bool Phase::Replace_Artificials(int columns) {
+  Vect_Reel unit, row;
+  unit.SetCount(m_);
+  row.SetCount(m_);
+  for (int r = 1; r <= m_; ++r) {
+    if (basis_.Get(r) <= columns) continue;
+    unit.Put(r, 1.0);
+    const bool solved = ResoutT(B_, unit, row, true) == kSolved;  // row r of B⁻¹
+    unit.Put(r, 0.0);
+    if (!solved) return false;
+    int q = 0;
+    double largest = kPivotTolerance;
+    for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
+      const int j = nonbasic_->Get(k);
+      if (j > columns) continue;
+      const double entry = std::fabs(Dot(m_, row, A_.Column(j)));
+      if (entry > largest) {
+        largest = entry;
+        q = k;
+      }
+    }
+    if (q == 0) continue;
+    x_.Put(basis_.Get(r), 0.0);
+    Exchange(q, r);
+  }
+  return true;
+}
+
 // Finds a first basis of the `columns` columns of A from artificial columns and leaves it in
-// basis, with its values in x. The artificial columns are gone again on return.
+// basis, with its values in x. The artificial columns are gone again on return, except those
+// still basic at zero on rows that the others imply: they stay, renumbered from columns + 1,
+// and `kept` says how many.
 std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, Vect_Reel& x, Vect_Ent& basis,
-                       int columns) {
+                       int columns, int& kept) {
   const int m = A.GetRows();
   Vect_Reel costs;
   costs.SetCount(columns + m);
   x.SetCount(columns + m);
   basis.SetCount(m);
+  double largest_b = 1.0;
   for (int i = 1; i <= m; ++i) {
     Append_Unit_Column(A, i, b.Get(i) >= 0.0 ? 1.0 : -1.0);
     costs.Put(columns + i, 1.0);
     x.Put(columns + i, std::fabs(b.Get(i)));
     basis.Put(i, static_cast<std::int16_t>(columns + i));
+    largest_b = std::max(largest_b, std::fabs(b.Get(i)));
   }
 
-  std::int16_t code = Phase(A, costs, x, basis, columns + m).Run();
+  Phase phase(A, costs, x, basis, columns + m);
+  std::int16_t code = phase.Run();
   for (int i = 1; i <= m && code == kSimplexOptimal; ++i) {
-    if (basis.Get(i) > columns) code = kArtificialStillBasic;
+    if (basis.Get(i) > columns && x.Get(basis.Get(i)) > kArtificialZero * largest_b) {
+      code = kArtificialStillBasic;
+    }
   }
-  Delete_Last_Elements(x, m);
-  Delete_Last_Columns(A, m);
+  if (code == kSimplexOptimal && !phase.Replace_Artificials(columns)) code = kSimplexSingularBasis;
+
+  kept = 0;
+  for (int a = columns + m; a > columns; --a) {
+    bool basic = false;
+    for (int i = 1; i <= m; ++i) basic = basic || basis.Get(i) == a;
+    if (basic && code == kSimplexOptimal) {
+      ++kept;
+      continue;
+    }
+    A.DeleteColumn(a);
+    x.Delete(a);
+    for (int i = 1; i <= m; ++i) {
+      if (basis.Get(i) > a) basis.Put(i, static_cast<std::int16_t>(basis.Get(i) - 1));
+    }
+  }
   return code;
 }
 
@@ -219,11 +280,17 @@ std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& 
   }
   const int columns = n + slacks;
 
+  // Artificial columns kept from phase 1 stay basic at zero, with cost 0, and never enter.
   Vect_Ent basis;
-  if (Phase_One(A, b, *x, basis, columns) != kSimplexOptimal) {
+  int kept = 0;
+  if (Phase_One(A, b, *x, basis, columns, kept) != kSimplexOptimal) {
     code = kSimplexInfeasible;
   } else {
+    for (int k = 0; k < kept; ++k) c.Insert(c.GetCount() + 1, 0.0);
     code = Phase(A, c, *x, basis, columns).Run();
+    Delete_Last_Columns(A, kept);
+    Delete_Last_Elements(c, kept);
+    Delete_Last_Elements(*x, kept);
   }
   Delete_Last_Elements(*x, slacks);
   if (code != kSimplexOptimal) x->Reset();

@@ -167,6 +167,24 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
   }
 }
 
+// The smallest programmes on which the first form of the method went wrong.
+TEST(Simplexe, MendedFaults) {
+  const std::vector<Edge_Case> cases = {
+      {"an artificial basic at zero leaves for a column with an entry in its row",
+       Programme(1, {{-1}}, {0}, {-2}), kSimplexOptimal, {0}},
+      {"a redundant equation keeps its artificial basic at zero",
+       Programme(2, {{1}, {1}}, {1, 1}, {1}), kSimplexOptimal, {1}},
+  };
+  Tally tally;
+  for (const Edge_Case& edge : cases) {
+    SCOPED_TRACE(edge.name);
+    const Outcome ours = Compare_With_Glpk(edge.lp, tally);
+    EXPECT_EQ(ours.code, edge.code);
+    ASSERT_EQ(ours.x.size(), edge.x.size());
+    for (std::size_t j = 0; j < edge.x.size(); ++j) EXPECT_NEAR(ours.x[j], edge.x[j], 1e-12);
+  }
+}
+
 TEST(Simplexe, InconsistentDimensionsGiveCode1AndChangeNothing) {
   struct Case {
     const char* name;
