@@ -55,7 +55,8 @@ class Phase {
   bool Price();
   // u := the solution of B u = A(:, nonbasic[k]); false on a singular basis.
   bool Direction(int k);
-  // Ratio test on u: true when at least one row takes part (theta_ and leaving_ are then set).
+  // Ratio test on u: true when the column allows a positive step (theta_ and leaving_ are then
+  // set). A row whose basic value is not positive but whose entry is blocks any step.
   bool Ratio_Test();
   bool Has_Positive_Direction() const;
   // Row i holds an artificial column kept from phase 1: it is implied by the other rows, its
@@ -149,7 +150,8 @@ bool Phase::Ratio_Test() {
   for (int i = 1; i <= m_; ++i) {
     const double ui = u_.Get(i);
     const double xi = x_.Get(basis_.Get(i));
-    if (Implied_Row(i) || ui <= kPositivityThreshold || xi <= kPositivityThreshold) continue;
+    if (Implied_Row(i) || ui <= kPositivityThreshold) continue;
+    if (xi <= kPositivityThreshold) return false;
     const double ratio = xi / ui;
     if (leaving_ == 0 || ratio < theta_) {
       theta_ = ratio;

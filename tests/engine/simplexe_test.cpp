@@ -174,6 +174,8 @@ TEST(Simplexe, MendedFaults) {
        Programme(1, {{-1}}, {0}, {-2}), kSimplexOptimal, {0}},
       {"a redundant equation keeps its artificial basic at zero",
        Programme(2, {{1}, {1}}, {1, 1}, {1}), kSimplexOptimal, {1}},
+      {"a row basic at zero blocks the step that another row allows",
+       Programme(1, {{1}, {1}}, {0, 2}, {-1}), kSimplexOptimal, {0}},
   };
   Tally tally;
   for (const Edge_Case& edge : cases) {
