@@ -62,8 +62,9 @@ class Phase {
   // Row i holds an artificial column kept from phase 1: it is implied by the other rows, its
   // direction entries are rounding noise, and it never leaves the basis.
   bool Implied_Row(int i) const { return basis_.Get(i) > columns_; }
-  // Position of the largest u[i], the first one on ties.
-  int Largest_Direction_Row() const;
+  // The row of the largest u[i] among those with u[i] positive and a basic value that is not
+  // (the first one on ties); 0 when there is none.
+  int Largest_Degenerate_Row() const;
   // Basic values after a step of theta_ along u.
   void Step(int entering);
   // Column nonbasic[q] takes basis position r.
@@ -100,24 +101,24 @@ std::int16_t Phase::Run() {
     if (!Price()) return kSimplexSingularBasis;
     if (most_negative_ == 0) return kSimplexOptimal;
 
+    // A column that lowers the cost without bringing any row to its bound proves the
+    // programme unbounded.
     int entering = 0;
-    bool unbounded = false;
     for (int k = 1; k <= nonbasic_->GetCount() && entering == 0; ++k) {
       if (d_.Get(k) >= kOptimalityThreshold) continue;
       if (!Direction(k)) return kSimplexSingularBasis;
-      unbounded = !Has_Positive_Direction();
+      if (!Has_Positive_Direction()) return kSimplexUnbounded;
       if (Ratio_Test()) entering = k;
     }
-    if (entering == 0 && unbounded) return kSimplexUnbounded;
 
     if (entering != 0) {
       degenerate_run = 0;
       Step(entering);
       Exchange(entering, leaving_);
-    } else {
+    } else {  // every candidate is blocked by a row at zero: exchange on such a row
       ++degenerate_run;
       if (!Direction(most_negative_)) return kSimplexSingularBasis;
-      Exchange(most_negative_, Largest_Direction_Row());
+      Exchange(most_negative_, Largest_Degenerate_Row());
     }
     if (degenerate_run > kDegenerateLimit) return kSimplexDegenerateLimit;
     if (iterations > kIterationLimit) return kSimplexIterationLimit;
@@ -168,10 +169,13 @@ bool Phase::Has_Positive_Direction() const {
   return false;
 }
 
-int Phase::Largest_Direction_Row() const {
+int Phase::Largest_Degenerate_Row() const {
   int r = 0;
   for (int i = 1; i <= m_; ++i) {
-    if (!Implied_Row(i) && (r == 0 || u_.Get(i) > u_.Get(r))) r = i;
+    const double ui = u_.Get(i);
+    if (Implied_Row(i) || ui <= kPositivityThreshold) continue;
+    if (x_.Get(basis_.Get(i)) > kPositivityThreshold) continue;
+    if (r == 0 || ui > u_.Get(r)) r = i;
   }
   return r;
 }

@@ -176,6 +176,8 @@ TEST(Simplexe, MendedFaults) {
        Programme(2, {{1}, {1}}, {1, 1}, {1}), kSimplexOptimal, {1}},
       {"a row basic at zero blocks the step that another row allows",
        Programme(1, {{1}, {1}}, {0, 2}, {-1}), kSimplexOptimal, {0}},
+      {"a degenerate exchange pivots on a row at zero",
+       Programme(0, {{0, 1}, {-1, 1}}, {2, 0}, {1, -2}), kSimplexOptimal, {2, 2}},
   };
   Tally tally;
   for (const Edge_Case& edge : cases) {
