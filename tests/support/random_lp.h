@@ -119,40 +119,44 @@ class Lp_Generator {
     for (int j = 0; j < lp.cols; ++j) {
       if (Chance(0.7)) lp.At(i, j) = Coefficient(s);
     }
+    lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x);
     if (Chance(0.25)) {  // a row whose right-hand side is 0, balanced on one column
       const int j = Integer(0, lp.cols - 1);
       const double xj = x[static_cast<std::size_t>(j)];
-      if (xj > 0.0) lp.At(i, j) -= Row_Value(lp, i, x) / xj;
+      const double balanced = xj > 0.0 ? lp.At(i, j) - lp.b[static_cast<std::size_t>(i)] / xj : 0.0;
+      if (std::fabs(balanced) > 0.01 * s) {
+        lp.At(i, j) = balanced;
+        lp.b[static_cast<std::size_t>(i)] = 0.0;
+      }
     }
-    lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x);
   }
 
+  // The kinds of "≤" rows of a charge bed: bounds on one quantity (most of them), bounds on a
+  // share, limits on weighted sums of non-negative contents, and a few dense rows of both signs.
   void Fill_Inequality(Dense_Lp& lp, int i, double s, const std::vector<double>& x) {
     const double slack = Chance(0.4) ? 0.0 : Uniform(0.0, 1.0);
-    switch (Integer(0, 2)) {
-      case 0:  // a dense row
-        for (int j = 0; j < lp.cols; ++j) {
-          if (Chance(0.6)) lp.At(i, j) = Coefficient(s);
-        }
-        lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x) + s * slack;
-        break;
-      case 1: {  // a bound on one column: x_j ≤ upper or −x_j ≤ −lower
-        const int j = Integer(0, lp.cols - 1);
-        const double sign = Chance(0.5) ? 1.0 : -1.0;
-        lp.At(i, j) = sign;
-        lp.b[static_cast<std::size_t>(i)] = sign * x[static_cast<std::size_t>(j)] + slack;
-        break;
-      }
-      default: {  // a bound on the sum of some columns, from above or from below
-        const double sign = Chance(0.5) ? 1.0 : -1.0;
-        lp.At(i, Integer(0, lp.cols - 1)) = sign;
-        for (int j = 0; j < lp.cols; ++j) {
-          if (Chance(0.4)) lp.At(i, j) = sign;
-        }
-        lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x) + slack;
-        break;
-      }
+    const double draw = Uniform(0.0, 1.0);
+    if (draw < 0.55) {  // x_j ≤ upper or −x_j ≤ −lower
+      const int j = Integer(0, lp.cols - 1);
+      const double sign = Chance(0.5) ? 1.0 : -1.0;
+      lp.At(i, j) = sign;
+      lp.b[static_cast<std::size_t>(i)] = sign * x[static_cast<std::size_t>(j)] + slack;
+      return;
     }
+    if (draw < 0.7) {  // a bound on the sum of some columns, from above or from below
+      const double sign = Chance(0.5) ? 1.0 : -1.0;
+      lp.At(i, Integer(0, lp.cols - 1)) = sign;
+      for (int j = 0; j < lp.cols; ++j) {
+        if (Chance(0.4)) lp.At(i, j) = sign;
+      }
+      lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x) + slack;
+      return;
+    }
+    const bool both_signs = draw >= 0.9;
+    for (int j = 0; j < lp.cols; ++j) {
+      if (Chance(0.6)) lp.At(i, j) = both_signs ? Coefficient(s) : s * Uniform(0.0, 1.0);
+    }
+    lp.b[static_cast<std::size_t>(i)] = Row_Value(lp, i, x) + s * slack;
   }
 
   void Fill_Costs(Dense_Lp& lp, const std::vector<double>& scale) {
