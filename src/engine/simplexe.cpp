@@ -8,8 +8,9 @@
 namespace meltora {
 namespace {
 
-// Optimal when no reduced cost is below this.
-constexpr double kOptimalityThreshold = 0.0;
+// A reduced cost counts as negative only below −kReducedCostTolerance × max(1, max |c_j|):
+// rounding leaves reduced costs of the order of −1e-16 that are zero.
+constexpr double kReducedCostTolerance = 1e-9;
 // A direction entry or a basic value counts as positive only above this.
 constexpr double kPositivityThreshold = 1e-50;
 constexpr int kIterationLimit = 200;
@@ -79,7 +80,8 @@ class Phase {
   std::unique_ptr<Vect_Ent> nonbasic_;
   Mat_Reel B_;  // borrows the basic columns of A
   Vect_Reel cB_, y_, u_, d_;
-  int most_negative_ = 0;  // position in nonbasic of the most negative d
+  double optimality_threshold_ = 0.0;  // optimal when no reduced cost is below it
+  int most_negative_ = 0;              // position in nonbasic of the most negative d
   double theta_ = 0.0;
   int leaving_ = 0;
 };
@@ -93,6 +95,9 @@ std::int16_t Phase::Run() {
   y_.SetCount(m_);
   u_.SetCount(m_);
   d_.SetCount(nonbasic_->GetCount());
+  double largest_cost = 1.0;
+  for (int j = 1; j <= columns_; ++j) largest_cost = std::max(largest_cost, std::fabs(c_.Get(j)));
+  optimality_threshold_ = -kReducedCostTolerance * largest_cost;
 
   int iterations = 0;
   int degenerate_run = 0;
@@ -105,7 +110,7 @@ std::int16_t Phase::Run() {
     // programme unbounded.
     int entering = 0;
     for (int k = 1; k <= nonbasic_->GetCount() && entering == 0; ++k) {
-      if (d_.Get(k) >= kOptimalityThreshold) continue;
+      if (d_.Get(k) >= optimality_threshold_) continue;
       if (!Direction(k)) return kSimplexSingularBasis;
       if (!Has_Positive_Direction()) return kSimplexUnbounded;
       if (Ratio_Test()) entering = k;
@@ -128,7 +133,7 @@ std::int16_t Phase::Run() {
 bool Phase::Price() {
   for (int i = 1; i <= m_; ++i) cB_.Put(i, c_.Get(basis_.Get(i)));
   if (ResoutT(B_, cB_, y_, true) != kSolved) return false;
-  double dmin = kOptimalityThreshold;
+  double dmin = optimality_threshold_;
   most_negative_ = 0;
   for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
     const int j = nonbasic_->Get(k);

@@ -139,6 +139,19 @@ struct Edge_Case {
   std::vector<double> x;  // the expected point when it is the only optimum
 };
 
+// Solves every case with both solvers and checks its code and, when given, its point.
+void Check_Cases(const std::vector<Edge_Case>& cases) {
+  Tally tally;
+  for (const Edge_Case& edge : cases) {
+    SCOPED_TRACE(edge.name);
+    const Outcome ours = Compare_With_Glpk(edge.lp, tally);
+    EXPECT_EQ(ours.code, edge.code);
+    if (edge.x.empty()) continue;
+    ASSERT_EQ(ours.x.size(), edge.x.size());
+    for (std::size_t j = 0; j < edge.x.size(); ++j) EXPECT_NEAR(ours.x[j], edge.x[j], 1e-12);
+  }
+}
+
 TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
   const std::vector<Edge_Case> cases = {
       {"minimise x1 + x2 with x1 + x2 = 2", Programme(1, {{1, 1}}, {2}, {1, 1}),
@@ -156,15 +169,7 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
       {"x >= 0 alone cannot reach a negative bound", Programme(0, {{1, 1}}, {-1}, {1, 1}),
        kSimplexInfeasible, {}},
   };
-  Tally tally;
-  for (const Edge_Case& edge : cases) {
-    SCOPED_TRACE(edge.name);
-    const Outcome ours = Compare_With_Glpk(edge.lp, tally);
-    EXPECT_EQ(ours.code, edge.code);
-    if (!edge.x.empty() && ours.x.size() == edge.x.size()) {
-      for (std::size_t j = 0; j < edge.x.size(); ++j) EXPECT_NEAR(ours.x[j], edge.x[j], 1e-12);
-    }
-  }
+  Check_Cases(cases);
 }
 
 // The smallest programmes on which the first form of the method went wrong.
@@ -178,15 +183,11 @@ TEST(Simplexe, MendedFaults) {
        Programme(1, {{1}, {1}}, {0, 2}, {-1}), kSimplexOptimal, {0}},
       {"a degenerate exchange pivots on a row at zero",
        Programme(0, {{0, 1}, {-1, 1}}, {2, 0}, {1, -2}), kSimplexOptimal, {2, 2}},
+      // Every feasible point costs 0; rounding leaves a reduced cost of about -1e-18.
+      {"a reduced cost at the level of rounding noise is not negative",
+       Programme(1, {{0.1, -0.3}}, {0}, {0.02, -0.06}), kSimplexOptimal, {}},
   };
-  Tally tally;
-  for (const Edge_Case& edge : cases) {
-    SCOPED_TRACE(edge.name);
-    const Outcome ours = Compare_With_Glpk(edge.lp, tally);
-    EXPECT_EQ(ours.code, edge.code);
-    ASSERT_EQ(ours.x.size(), edge.x.size());
-    for (std::size_t j = 0; j < edge.x.size(); ++j) EXPECT_NEAR(ours.x[j], edge.x[j], 1e-12);
-  }
+  Check_Cases(cases);
 }
 
 TEST(Simplexe, InconsistentDimensionsGiveCode1AndChangeNothing) {
