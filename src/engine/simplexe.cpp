@@ -11,8 +11,11 @@ namespace {
 // A reduced cost counts as negative only below −kReducedCostTolerance × max(1, max |c_j|):
 // rounding leaves reduced costs of the order of −1e-16 that are zero.
 constexpr double kReducedCostTolerance = 1e-9;
-// A direction entry or a basic value counts as positive only above this.
+// A basic value counts as positive only above this.
 constexpr double kPositivityThreshold = 1e-50;
+// Entries of a direction B⁻¹a_j, or of a row of B⁻¹A, up to this share of the largest
+// magnitude involved are rounding noise: they neither bound a step nor serve as a pivot.
+constexpr double kDirectionNoise = 1e-9;
 constexpr int kIterationLimit = 200;
 constexpr int kDegenerateLimit = 50;
 // Phase 1 ended at its optimum with an artificial column still basic at a positive value.
@@ -32,6 +35,12 @@ void Delete_Last_Columns(Mat_Reel& A, int count) {
   for (int k = 0; k < count; ++k) A.DeleteColumn(A.GetCols());
 }
 
+double Largest_Magnitude(const Vect_Reel& v) {
+  double largest = 0.0;
+  for (double e : v.Elements()) largest = std::max(largest, std::fabs(e));
+  return largest;
+}
+
 void Delete_Last_Elements(Vect_Reel& v, int count) {
   for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
 }
@@ -46,8 +55,7 @@ class Phase {
   std::int16_t Run();
   // After Run ended at the optimum: every basic column beyond `columns` (an artificial one,
   // at zero) leaves the basis for a column up to `columns` whose entry in its row of B⁻¹A is
-  // above the pivot tolerance in magnitude (the largest, the first one on ties); x stays as
-  // it is. An artificial column for which there is none stays basic: its row is implied by
+  // not rounding noise (the largest in magnitude, the first one on ties); x stays as it is. An artificial column for which there is none stays basic: its row is implied by
   // the others. False on a singular basis.
   bool Replace_Artificials(int columns);
 
@@ -82,6 +90,7 @@ class Phase {
   Vect_Reel cB_, y_, u_, d_;
   double optimality_threshold_ = 0.0;  // optimal when no reduced cost is below it
   int most_negative_ = 0;              // position in nonbasic of the most negative d
+  double noise_ = 0.0;  // direction entries up to this are zero
   double theta_ = 0.0;
   int leaving_ = 0;
 };
@@ -148,7 +157,9 @@ bool Phase::Price() {
 }
 
 bool Phase::Direction(int k) {
-  return Resout(B_, A_.Column(nonbasic_->Get(k)), u_, true) == kSolved;
+  if (Resout(B_, A_.Column(nonbasic_->Get(k)), u_, true) != kSolved) return false;
+  noise_ = kDirectionNoise * std::max(1.0, Largest_Magnitude(u_));
+  return true;
 }
 
 bool Phase::Ratio_Test() {
@@ -156,7 +167,7 @@ bool Phase::Ratio_Test() {
   for (int i = 1; i <= m_; ++i) {
     const double ui = u_.Get(i);
     const double xi = x_.Get(basis_.Get(i));
-    if (Implied_Row(i) || ui <= kPositivityThreshold) continue;
+    if (Implied_Row(i) || ui <= noise_) continue;
     if (xi <= kPositivityThreshold) return false;
     const double ratio = xi / ui;
     if (leaving_ == 0 || ratio < theta_) {
@@ -169,7 +180,7 @@ bool Phase::Ratio_Test() {
 
 bool Phase::Has_Positive_Direction() const {
   for (int i = 1; i <= m_; ++i) {
-    if (!Implied_Row(i) && u_.Get(i) > kPositivityThreshold) return true;
+    if (!Implied_Row(i) && u_.Get(i) > noise_) return true;
   }
   return false;
 }
@@ -178,7 +189,7 @@ int Phase::Largest_Degenerate_Row() const {
   int r = 0;
   for (int i = 1; i <= m_; ++i) {
     const double ui = u_.Get(i);
-    if (Implied_Row(i) || ui <= kPositivityThreshold) continue;
+    if (Implied_Row(i) || ui <= noise_) continue;
     if (x_.Get(basis_.Get(i)) > kPositivityThreshold) continue;
     if (r == 0 || ui > u_.Get(r)) r = i;
   }
@@ -208,13 +219,16 @@ bool Phase::Replace_Artificials(int columns) {
     const bool solved = ResoutT(B_, unit, row, true) == kSolved;  // row r of B⁻¹
     unit.Put(r, 0.0);
     if (!solved) return false;
+    const double row_size = Largest_Magnitude(row);
     int q = 0;
-    double largest = kPivotTolerance;
+    double largest = 0.0;
     for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
       const int j = nonbasic_->Get(k);
       if (j > columns) continue;
       const double entry = std::fabs(Dot(m_, row, A_.Column(j)));
-      if (entry > largest) {
+      const double noise =
+          kDirectionNoise * std::max(1.0, row_size * Largest_Magnitude(A_.Column(j)));
+      if (entry > noise && entry > largest) {
         largest = entry;
         q = k;
       }

@@ -186,6 +186,9 @@ TEST(Simplexe, MendedFaults) {
       // Every feasible point costs 0; rounding leaves a reduced cost of about -1e-18.
       {"a reduced cost at the level of rounding noise is not negative",
        Programme(1, {{0.1, -0.3}}, {0}, {0.02, -0.06}), kSimplexOptimal, {}},
+      // The slack's direction has about 1e-16 in the row of x2, which is basic at zero.
+      {"a direction entry at the level of rounding noise is no pivot",
+       Programme(1, {{0, -0.1}, {0.1, 0.5}}, {0, 0.1}, {0.8, 0.1}), kSimplexOptimal, {0, 0}},
   };
   Check_Cases(cases);
 }
