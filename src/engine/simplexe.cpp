@@ -240,27 +240,36 @@ bool Phase::Replace_Artificials(int columns) {
   return true;
 }
 
-// Finds a first basis of the `columns` columns of A from artificial columns and leaves it in
-// basis, with its values in x. The artificial columns are gone again on return, except those
-// still basic at zero on rows that the others imply: they stay, renumbered from columns + 1,
-// and `kept` says how many.
-std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, Vect_Reel& x, Vect_Ent& basis,
+// Finds a first basis of the `columns` columns of A (the slack columns of the rows after the
+// first nEq last) and leaves it in basis, with its values in x. A "≤" row whose right-hand side
+// is not negative starts from its slack; every other row gets an artificial column. The
+// artificial columns are gone again on return, except those still basic at zero on rows that
+// the others imply: they stay, renumbered from columns + 1, and `kept` says how many.
+std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, Vect_Ent& basis,
                        int columns, int& kept) {
   const int m = A.GetRows();
   Vect_Reel costs;
-  costs.SetCount(columns + m);
-  x.SetCount(columns + m);
+  costs.SetCount(columns);
+  x.SetCount(columns);
   basis.SetCount(m);
   double largest_b = 1.0;
   for (int i = 1; i <= m; ++i) {
-    Append_Unit_Column(A, i, b.Get(i) >= 0.0 ? 1.0 : -1.0);
-    costs.Put(columns + i, 1.0);
-    x.Put(columns + i, std::fabs(b.Get(i)));
-    basis.Put(i, static_cast<std::int16_t>(columns + i));
-    largest_b = std::max(largest_b, std::fabs(b.Get(i)));
+    const double bi = b.Get(i);
+    largest_b = std::max(largest_b, std::fabs(bi));
+    if (i > nEq && bi >= 0.0) {
+      const int slack = columns - m + i;
+      basis.Put(i, static_cast<std::int16_t>(slack));
+      x.Put(slack, bi);
+      continue;
+    }
+    Append_Unit_Column(A, i, bi >= 0.0 ? 1.0 : -1.0);
+    costs.Insert(costs.GetCount() + 1, 1.0);
+    x.Insert(x.GetCount() + 1, std::fabs(bi));
+    basis.Put(i, static_cast<std::int16_t>(x.GetCount()));
   }
+  const int artificials = x.GetCount() - columns;
 
-  Phase phase(A, costs, x, basis, columns + m);
+  Phase phase(A, costs, x, basis, columns + artificials);
   std::int16_t code = phase.Run();
   for (int i = 1; i <= m && code == kSimplexOptimal; ++i) {
     if (basis.Get(i) > columns && x.Get(basis.Get(i)) > kArtificialZero * largest_b) {
@@ -270,7 +279,7 @@ std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, Vect_Reel& x, Vect_Ent& 
   if (code == kSimplexOptimal && !phase.Replace_Artificials(columns)) code = kSimplexSingularBasis;
 
   kept = 0;
-  for (int a = columns + m; a > columns; --a) {
+  for (int a = columns + artificials; a > columns; --a) {
     bool basic = false;
     for (int i = 1; i <= m; ++i) basic = basic || basis.Get(i) == a;
     if (basic && code == kSimplexOptimal) {
@@ -308,7 +317,7 @@ std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& 
   // Artificial columns kept from phase 1 stay basic at zero, with cost 0, and never enter.
   Vect_Ent basis;
   int kept = 0;
-  if (Phase_One(A, b, *x, basis, columns, kept) != kSimplexOptimal) {
+  if (Phase_One(A, b, nEq, *x, basis, columns, kept) != kSimplexOptimal) {
     code = kSimplexInfeasible;
   } else {
     for (int k = 0; k < kept; ++k) c.Insert(c.GetCount() + 1, 0.0);

@@ -164,8 +164,8 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
       {"every row an equation",
        Programme(2, {{1, 1, 1}, {1, -1, 0}}, {4, 1}, {1, 2, 3}), kSimplexOptimal, {2.5, 1.5, 0}},
       {"equations and both kinds of inequality",
-       Programme(1, {{1, 1, 0}, {1, 0, 0}, {0, -1, -1}}, {10, 4, -8}, {1, 2, 1}),
-       kSimplexOptimal, {4, 6, 2}},
+       Programme(1, {{1, 1, 0}, {1, 0, 0}, {0, -1, -1}}, {10, 4, -8}, {1, 2, 2}),
+       kSimplexOptimal, {2, 8, 0}},
       {"x >= 0 alone cannot reach a negative bound", Programme(0, {{1, 1}}, {-1}, {1, 1}),
        kSimplexInfeasible, {}},
   };
@@ -189,6 +189,11 @@ TEST(Simplexe, MendedFaults) {
       // The slack's direction has about 1e-16 in the row of x2, which is basic at zero.
       {"a direction entry at the level of rounding noise is no pivot",
        Programme(1, {{0, -0.1}, {0.1, 0.5}}, {0, 0.1}, {0.8, 0.1}), kSimplexOptimal, {0, 0}},
+      // With an artificial column on each of its 29 "≤" rows too, phase 1 needed more than 200
+      // iterations.
+      {"phase 1 starts from the slack of a row that has one",
+       testing::Lp_Generator(5).Make(33, 15, 4, testing::Lp_Kind::kFeasible), kSimplexOptimal,
+       {}},
   };
   Check_Cases(cases);
 }
