@@ -55,8 +55,9 @@ class Phase {
   std::int16_t Run();
   // After Run ended at the optimum: every basic column beyond `columns` (an artificial one,
   // at zero) leaves the basis for a column up to `columns` whose entry in its row of B⁻¹A is
-  // not rounding noise (the largest in magnitude, the first one on ties); x stays as it is. An artificial column for which there is none stays basic: its row is implied by
-  // the others. False on a singular basis.
+  // not rounding noise (the largest in magnitude, the first one on ties); x stays as it is.
+  // An artificial column for which there is none stays basic: its row is implied by the
+  // others. False on a singular basis.
   bool Replace_Artificials(int columns);
 
  private:
@@ -90,7 +91,7 @@ class Phase {
   Vect_Reel cB_, y_, u_, d_;
   double optimality_threshold_ = 0.0;  // optimal when no reduced cost is below it
   int most_negative_ = 0;              // position in nonbasic of the most negative d
-  double noise_ = 0.0;  // direction entries up to this are zero
+  double noise_ = 0.0;                 // direction entries up to this are zero
   double theta_ = 0.0;
   int leaving_ = 0;
 };
@@ -299,8 +300,8 @@ std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, V
 
 // Resout and ResoutT keep the column objects of a matrix they solve with, even through their
 // temporary-file path, so the basis keeps pointing at the columns of A.
-std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
-                                    std::int16_t nEq, std::int16_t& code, bool remove_slacks) {
+std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
+                                    std::int16_t& code, bool remove_slacks) {
   auto x = std::make_unique<Vect_Reel>();
   code = kSimplexBadDimensions;
   const int m = A.GetRows();

@@ -23,7 +23,7 @@ inline constexpr std::int16_t kSimplexIterationLimit = 6;
 // values with code 0 and is empty otherwise. Slack and artificial columns are appended to A and
 // c while the call runs; with remove_slacks they are all gone again on return, so that A and c
 // are exactly as they were (without it, the slack columns and their zero costs stay).
-std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
-                                    std::int16_t nEq, std::int16_t& code, bool remove_slacks);
+std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
+                                    std::int16_t& code, bool remove_slacks);
 
 }  // namespace meltora

@@ -64,7 +64,8 @@ Dense_Lp Programme(int eq, const std::vector<std::vector<double>>& rows,
 
 double Cost(const Dense_Lp& lp, const std::vector<double>& x) {
   double cost = 0.0;
-  for (int j = 0; j < lp.cols; ++j) cost += lp.c[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
+  for (int j = 0; j < lp.cols; ++j)
+    cost += lp.c[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
   return cost;
 }
 
@@ -89,7 +90,9 @@ double Relative_Difference(double a, double b) {
 // Counts of the comparison with GLPK.
 struct Tally {
   int solved_by_glpk = 0;
-  int missed = 0;  // solved by GLPK, not by Simplexe
+  int infeasible = 0;  // by GLPK
+  int unbounded = 0;   // by GLPK
+  int missed = 0;      // solved by GLPK, not by Simplexe
   int missed_by_code[8] = {};
   int broken_points = 0;  // code 0 on a point that breaks a row or x ≥ 0
   int total = 0;
@@ -124,9 +127,11 @@ Outcome Compare_With_Glpk(const Dense_Lp& lp, Tally& tally) {
     EXPECT_TRUE(ours.x.empty());
   }
   if (glpk.status == GLP_NOFEAS) {
+    ++tally.infeasible;
     EXPECT_EQ(ours.code, kSimplexInfeasible);
   }
   if (glpk.status == GLP_UNBND) {
+    ++tally.unbounded;
     EXPECT_NE(ours.code, kSimplexOptimal);
   }
   return ours;
@@ -154,20 +159,31 @@ void Check_Cases(const std::vector<Edge_Case>& cases) {
 
 TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
   const std::vector<Edge_Case> cases = {
-      {"minimise x1 + x2 with x1 + x2 = 2", Programme(1, {{1, 1}}, {2}, {1, 1}),
-       kSimplexOptimal, {}},
+      {"minimise x1 + x2 with x1 + x2 = 2",
+       Programme(1, {{1, 1}}, {2}, {1, 1}),
+       kSimplexOptimal,
+       {}},
       {"x1 >= 3 passed as -x1 <= -3", Programme(0, {{-1}}, {-3}, {1}), kSimplexOptimal, {3}},
-      {"x1 + x2 = 1 together with x1 + x2 = 2", Programme(2, {{1, 1}, {1, 1}}, {1, 2}, {1, 1}),
-       kSimplexInfeasible, {}},
-      {"minimise -x1 with only x1 - x2 <= 1", Programme(0, {{1, -1}}, {1}, {-1, 0}),
-       kSimplexUnbounded, {}},
+      {"x1 + x2 = 1 together with x1 + x2 = 2",
+       Programme(2, {{1, 1}, {1, 1}}, {1, 2}, {1, 1}),
+       kSimplexInfeasible,
+       {}},
+      {"minimise -x1 with only x1 - x2 <= 1",
+       Programme(0, {{1, -1}}, {1}, {-1, 0}),
+       kSimplexUnbounded,
+       {}},
       {"every row an equation",
-       Programme(2, {{1, 1, 1}, {1, -1, 0}}, {4, 1}, {1, 2, 3}), kSimplexOptimal, {2.5, 1.5, 0}},
+       Programme(2, {{1, 1, 1}, {1, -1, 0}}, {4, 1}, {1, 2, 3}),
+       kSimplexOptimal,
+       {2.5, 1.5, 0}},
       {"equations and both kinds of inequality",
        Programme(1, {{1, 1, 0}, {1, 0, 0}, {0, -1, -1}}, {10, 4, -8}, {1, 2, 2}),
-       kSimplexOptimal, {2, 8, 0}},
-      {"x >= 0 alone cannot reach a negative bound", Programme(0, {{1, 1}}, {-1}, {1, 1}),
-       kSimplexInfeasible, {}},
+       kSimplexOptimal,
+       {2, 8, 0}},
+      {"x >= 0 alone cannot reach a negative bound",
+       Programme(0, {{1, 1}}, {-1}, {1, 1}),
+       kSimplexInfeasible,
+       {}},
   };
   Check_Cases(cases);
 }
@@ -176,23 +192,36 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
 TEST(Simplexe, MendedFaults) {
   const std::vector<Edge_Case> cases = {
       {"an artificial basic at zero leaves for a column with an entry in its row",
-       Programme(1, {{-1}}, {0}, {-2}), kSimplexOptimal, {0}},
+       Programme(1, {{-1}}, {0}, {-2}),
+       kSimplexOptimal,
+       {0}},
       {"a redundant equation keeps its artificial basic at zero",
-       Programme(2, {{1}, {1}}, {1, 1}, {1}), kSimplexOptimal, {1}},
+       Programme(2, {{1}, {1}}, {1, 1}, {1}),
+       kSimplexOptimal,
+       {1}},
       {"a row basic at zero blocks the step that another row allows",
-       Programme(1, {{1}, {1}}, {0, 2}, {-1}), kSimplexOptimal, {0}},
+       Programme(1, {{1}, {1}}, {0, 2}, {-1}),
+       kSimplexOptimal,
+       {0}},
       {"a degenerate exchange pivots on a row at zero",
-       Programme(0, {{0, 1}, {-1, 1}}, {2, 0}, {1, -2}), kSimplexOptimal, {2, 2}},
+       Programme(0, {{0, 1}, {-1, 1}}, {2, 0}, {1, -2}),
+       kSimplexOptimal,
+       {2, 2}},
       // Every feasible point costs 0; rounding leaves a reduced cost of about -1e-18.
       {"a reduced cost at the level of rounding noise is not negative",
-       Programme(1, {{0.1, -0.3}}, {0}, {0.02, -0.06}), kSimplexOptimal, {}},
+       Programme(1, {{0.1, -0.3}}, {0}, {0.02, -0.06}),
+       kSimplexOptimal,
+       {}},
       // The slack's direction has about 1e-16 in the row of x2, which is basic at zero.
       {"a direction entry at the level of rounding noise is no pivot",
-       Programme(1, {{0, -0.1}, {0.1, 0.5}}, {0, 0.1}, {0.8, 0.1}), kSimplexOptimal, {0, 0}},
+       Programme(1, {{0, -0.1}, {0.1, 0.5}}, {0, 0.1}, {0.8, 0.1}),
+       kSimplexOptimal,
+       {0, 0}},
       // With an artificial column on each of its 29 "≤" rows too, phase 1 needed more than 200
       // iterations.
       {"phase 1 starts from the slack of a row that has one",
-       testing::Lp_Generator(5).Make(33, 15, 4, testing::Lp_Kind::kFeasible), kSimplexOptimal,
+       testing::Lp_Generator(5).Make(33, 15, 4, testing::Lp_Kind::kFeasible),
+       kSimplexOptimal,
        {}},
   };
   Check_Cases(cases);
@@ -263,6 +292,30 @@ TEST(Simplexe, TheTemporaryFilePathGivesTheSameAnswers) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.Native()));
   std::filesystem::current_path(previous);
+}
+
+TEST(SimplexeAgainstGlpk, RandomProgrammes) {
+  testing::Lp_Generator generator(20240611);
+  Tally tally;
+  for (int k = 0; k < 400; ++k) {
+    const Dense_Lp lp = generator.Make_Random();
+    SCOPED_TRACE("programme " + std::to_string(k) + ": " + std::to_string(lp.rows) + " x " +
+                 std::to_string(lp.cols) + ", " + std::to_string(lp.equalities) + " equations");
+    Compare_With_Glpk(lp, tally);
+  }
+  const double share = static_cast<double>(tally.missed) / tally.solved_by_glpk;
+  std::string by_code;
+  for (int code = 1; code <= 7; ++code) {
+    if (tally.missed_by_code[code] != 0)
+      by_code +=
+          " code " + std::to_string(code) + ": " + std::to_string(tally.missed_by_code[code]);
+  }
+  std::printf(
+      "Simplexe finds no solution on %d of the %d programmes that GLPK solves (%.2f %%)%s; "
+      "%d code-0 points break a row; GLPK finds %d infeasible and %d unbounded of %d\n",
+      tally.missed, tally.solved_by_glpk, 100.0 * share, by_code.c_str(), tally.broken_points,
+      tally.infeasible, tally.unbounded, tally.total);
+  EXPECT_LT(share, 0.01);
 }
 
 }  // namespace

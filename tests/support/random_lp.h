@@ -24,8 +24,12 @@ struct Dense_Lp {
 
   Dense_Lp() = default;
   Dense_Lp(int m, int n, int eq)
-      : rows(m), cols(n), equalities(eq), a(static_cast<std::size_t>(m * n), 0.0),
-        b(static_cast<std::size_t>(m), 0.0), c(static_cast<std::size_t>(n), 0.0) {}
+      : rows(m),
+        cols(n),
+        equalities(eq),
+        a(static_cast<std::size_t>(m * n), 0.0),
+        b(static_cast<std::size_t>(m), 0.0),
+        c(static_cast<std::size_t>(n), 0.0) {}
   // Element (i, j), both from 0.
   double& At(int i, int j) { return a[static_cast<std::size_t>(i * cols + j)]; }
   double At(int i, int j) const { return a[static_cast<std::size_t>(i * cols + j)]; }
@@ -56,7 +60,7 @@ class Lp_Generator {
     const int n = Integer(2, 60);
     const int eq = Integer(0, std::min(m, 12));
     const int draw = Integer(1, 10);
-    const Lp_Kind kind = draw == 1 ? Lp_Kind::kInfeasible
+    const Lp_Kind kind = draw == 1   ? Lp_Kind::kInfeasible
                          : draw == 2 ? Lp_Kind::kUnbounded
                                      : Lp_Kind::kFeasible;
     return Make(m, n, eq, kind);
