@@ -87,7 +87,8 @@ class Phase {
   const int m_;
   const int columns_;
   std::unique_ptr<Vect_Ent> nonbasic_;
-  Mat_Reel B_;  // borrows the basic columns of A
+  Mat_Reel B_;              // borrows the basic columns of A
+  Resout_Factors factors_;  // of B, in copy mode
   Vect_Reel cB_, y_, u_, d_;
   double optimality_threshold_ = 0.0;  // optimal when no reduced cost is below it
   int most_negative_ = 0;              // position in nonbasic of the most negative d
@@ -101,6 +102,7 @@ std::int16_t Phase::Run() {
   B_.OwnsContents = false;
   if (m_ > 0) B_.SetSize(m_, m_);
   for (int i = 1; i <= m_; ++i) B_.SetColumn(i, A_.Column_Ptr(basis_.Get(i)));
+  factors_.Use(B_);
   cB_.SetCount(m_);
   y_.SetCount(m_);
   u_.SetCount(m_);
@@ -142,7 +144,7 @@ std::int16_t Phase::Run() {
 
 bool Phase::Price() {
   for (int i = 1; i <= m_; ++i) cB_.Put(i, c_.Get(basis_.Get(i)));
-  if (ResoutT(B_, cB_, y_, true) != kSolved) return false;
+  if (factors_.Solve_Transposed(cB_, y_) != kSolved) return false;
   double dmin = optimality_threshold_;
   most_negative_ = 0;
   for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
@@ -158,7 +160,7 @@ bool Phase::Price() {
 }
 
 bool Phase::Direction(int k) {
-  if (Resout(B_, A_.Column(nonbasic_->Get(k)), u_, true) != kSolved) return false;
+  if (factors_.Solve(A_.Column(nonbasic_->Get(k)), u_) != kSolved) return false;
   noise_ = kDirectionNoise * std::max(1.0, Largest_Magnitude(u_));
   return true;
 }
@@ -206,6 +208,7 @@ void Phase::Step(int entering) {
 void Phase::Exchange(int q, int r) {
   const std::int16_t entering = nonbasic_->Get(q);
   B_.SetColumn(r, A_.Column_Ptr(entering));
+  factors_.Use(B_);
   nonbasic_->Put(q, basis_.Get(r));
   basis_.Put(r, entering);
 }
@@ -217,7 +220,7 @@ bool Phase::Replace_Artificials(int columns) {
   for (int r = 1; r <= m_; ++r) {
     if (basis_.Get(r) <= columns) continue;
     unit.Put(r, 1.0);
-    const bool solved = ResoutT(B_, unit, row, true) == kSolved;  // row r of B⁻¹
+    const bool solved = factors_.Solve_Transposed(unit, row) == kSolved;  // row r of B⁻¹
     unit.Put(r, 0.0);
     if (!solved) return false;
     const double row_size = Largest_Magnitude(row);
@@ -298,8 +301,8 @@ std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, V
 
 }  // namespace
 
-// Resout and ResoutT keep the column objects of a matrix they solve with, even through their
-// temporary-file path, so the basis keeps pointing at the columns of A.
+// The basis solves keep the column objects of B, even through their temporary-file path, so
+// B keeps pointing at the columns of A.
 std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                     std::int16_t& code, bool remove_slacks) {
   auto x = std::make_unique<Vect_Reel>();
