@@ -33,10 +33,6 @@ void Copy_File(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::string Source_File(const std::string& relative) {
-  return Ansi(std::string(MELTORA_SOURCE_DIR) + "/" + relative);
-}
-
 std::unique_ptr<Line_List> Source_Lines(const std::string& relative) {
   bool not_found = true;
   auto lines = Read_Lines(Source_File(relative), 1, 0, not_found, &Standard_Factory());

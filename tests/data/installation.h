@@ -11,6 +11,7 @@
 #include "project/project_writer.h"
 #include "shell/config_data.h"
 #include "support/scripted_ui.h"
+#include "support/source_tree.h"
 #include "support/temp_dir.h"
 #include "thermo/loaded_bases.h"
 
@@ -21,9 +22,6 @@ class Liste_Pts;
 class Project_Model;
 
 namespace testing {
-
-// Windows-1252 path of a file of the repository, e.g. "data/THERMO.txt".
-std::string Source_File(const std::string& relative);
 
 // Every line of a text file of the repository; the list stands at its first line.
 std::unique_ptr<Line_List> Source_Lines(const std::string& relative);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "shell/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
@@ -12,13 +13,12 @@
 namespace meltora::testing {
 namespace fs = std::filesystem;
 
-std::string Source_File(const std::string& relative) {
-  return std::string(MELTORA_SOURCE_DIR) + "/" + relative;
-}
+// The native path of a file of the repository.
+fs::path Source_Path(const std::string& relative) { return Native_Path(Source_File(relative)); }
 
 std::vector<std::string> Example_Studies() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Source_File("examples"))) {
+  for (const auto& entry : fs::directory_iterator(Source_Path("examples"))) {
     if (entry.path().extension() == ".D") names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
@@ -31,9 +31,9 @@ Runtime_Dir::Runtime_Dir() {
   fs::create_directories(root / "etudes");
   for (const char* name : {"THERMO.txt", "GAZ.txt", "FERRAILLES.TXT", "FONTES.TXT",
                            "ADDITIONS.TXT", "DONNEES.CAN", "SORTIES.CAN"}) {
-    fs::copy_file(Source_File("data/") + name, root / "bases" / name);
+    fs::copy_file(Source_Path(std::string("data/") + name), root / "bases" / name);
   }
-  fs::copy_file(Source_File("data/Mel_Def.OPT"), root / "Mel_Def.OPT");
+  fs::copy_file(Source_Path("data/Mel_Def.OPT"), root / "Mel_Def.OPT");
   Config_Data config;
   Rd_Config(dir_.File("Mel_Def.OPT"), config);
   config.Base_Dir = dir_.Path() + "bases/";
@@ -48,7 +48,7 @@ Runtime_Dir::Runtime_Dir() {
     win.Cmd_Refresh();
   }
   for (const std::string& study : Example_Studies()) {
-    fs::copy_file(Source_File("examples/") + study, root / "etudes" / study);
+    fs::copy_file(Source_Path("examples/" + study), root / "etudes" / study);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/source_tree.h"
 #include "support/temp_dir.h"
 
 namespace meltora::testing {
@@ -27,7 +28,5 @@ class Runtime_Dir {
 
 // The example studies of the installation (file names).
 std::vector<std::string> Example_Studies();
-// A file of the source tree.
-std::string Source_File(const std::string& relative);
 
 }  // namespace meltora::testing
