@@ -77,61 +77,6 @@ const Lines kThermPart = {
     "     FIN",
 };
 
-// Two scraps, a pig iron, two cokes and a flux, with returns; every heat term set.
-struct Heat_Case {
-  static Hand_Study Study() {
-    Hand_Study s;
-    s.names = {"E24", "TOLES", "HEMATITE", "COKE", "CASTINE", "COKE 2"};
-    s.n_add = 3;
-    s.prices = {310, 280, 420, 450, 60, 460};
-    return s;
-  }
-  Heat_Case() : run(Study()) {
-    Run_Materials& m = run.materials;
-    m.classes.Put(4, kCokeClass);
-    m.classes.Put(6, kCokeClass);
-    run.Compose(1, {{kFe, 0.98}, {kC, 0.002}, {kSi, 0.003}, {kMn, 0.005}, {kO, 0.01}});
-    m.St.Put(kSi, 1, 0.1);
-    m.St.Put(kO, 1, 1.0);
-    m.Dis.Put(kFe, 1, 0.01);
-    run.Compose(2, {{kFe, 0.99}, {kO, 0.01}});
-    m.St.Put(kO, 2, 1.0);
-    run.Compose(3, {{kFe, 0.94}, {kC, 0.04}, {kSi, 0.02}});
-    m.Dis.Put(kC, 3, 0.5);
-    run.Compose(4, {{kC, 0.88}, {kX, 0.1}, {kH, 0.005}, {kO, 0.015}});
-    for (int e : {kX, kH, kO}) m.St.Put(e, 4, 1.0);
-    m.Dis.Put(kC, 4, 0.2);
-    run.Compose(5, {{kX, 0.56}, {kO, 0.44}});
-    for (int e : {kX, kO}) m.St.Put(e, 5, 1.0);
-    run.Compose(6, {{kC, 0.9}, {kX, 0.1}});
-    m.St.Put(kX, 6, 1.0);
-    m.RSt.Put(kSi, 0.05);
-    m.RDis.Put(kC, 0.1);
-    Set(run.X, {0.4, 0.1, 0.15, 0.11, 0.03, 0.02, 1.0, 0.1, 0.2, 0.25});
-
-    Run_Enthalpies& h = run.enthalpies;
-    Set(h.H1, {0.01, 0.02, 0.015, 0.01, 0, 0, 0, 0, 0, 0, 0.3, 0.02});
-    Set(h.H3, {0.005, 0, 0.01, 0, 0, 0, 0, 0, 0, 0, 0.05, 0.012});
-    Set(h.H2, {1.35, 2.1, 1.6, 1.0, 1.2, 0, 0, 0, 0, 0, 0, 0});
-    Set(h.H4, {1.4, 0, 1.9, 1.5, 0, 0, 0, 0, 0, 0, 0, 1.8});
-    Set(h.H5, {0.3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.25});
-    Set(h.Hb, {0, 0, 1.1, 1.0, 2.0, 0});
-    Set(h.Ht, {0.25, 0.22, 0.26, 0, 0.45, 3.2});
-
-    Bed_Results& r = run.results;
-    Set(r.Q, {0.94, 0.035, 0.02, 0.005, 0, 0, 0, 0, 0, 0, 0, 0});
-    r.Mb = 1.02;
-    Set(r.Gb, {0, 0, 0.75, 0.24, 0.01, 0});
-    r.Rho_b = 1.29;
-    Set(r.P, {0.935, 0.035, 0.021, 0.006, 0.001, 0, 0, 0, 0, 0, 0, 0});
-    Set(r.S, {0.005, 0, 0.03, 0.004, 0, 0, 0, 0, 0, 0, 0, 0.04});
-    Set(r.Gt, {0.1, 0.2, 0.77, 0, 0.005, 0.003});
-    r.Rho_t = 1.35;
-    Set(r.Go, {0.002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.001});
-  }
-  Hand_Run run;
-};
-
 // Hand-computed terms of the heat balance of Heat_Case.
 TEST(HeatBalance, SumsEachGroupOfInputsAndOutputs) {
   Heat_Case c;

@@ -16,35 +16,6 @@ const Lines kPivotPart = {"$_MRGVALEURS PIVOT", "$_70   Matière", "     Dériv�
                           "$_73 Coût dérivé", "     Ecart coût", "$_75 Valeur pivot",
                           "     Ecart valeur", "     FIN"};
 
-// E24, TOLES (scraps), HEMATITE (pig iron), COKE; three metallic materials, TOLES the reference.
-struct Pivot_Case {
-  Pivot_Case() : project(Hand_Study().Build()), lits(8, 4) {
-    const double derivatives[4][3] = {
-        {-1.0, 0.000005, -0.5}, {0.0, 1.0, -1234.5678}, {0.2, -0.00001, 1.0}, {0.01, -0.0203, 0.0}};
-    for (int j = 1; j <= 4; ++j) {
-      lits.Put(j, 1, 0.1 * j);
-      for (int k = 1; k <= 3; ++k) lits.Put(j, 1 + k, derivatives[j - 1][k - 1]);
-    }
-    lits.Put(5, 2, 7.0);  // rows after the materials are not printed
-    Set(costs, {300, -150, 12.4, 95});
-    Set(values, {330.2, 280, 401.7});
-  }
-  Pivot_Report_Input Input() {
-    return {.project = *project,
-            .piv_lits = lits,
-            .piv_cout = costs,
-            .piv_valeur = values,
-            .ref = ref,
-            .labels = labels};
-  }
-  std::unique_ptr<Project_Model> project;
-  Mat_Reel lits;
-  Vect_Reel costs;
-  Vect_Reel values;
-  int ref = 2;
-  Category_Labels labels;
-};
-
 TEST(OutPivot, PrintsOneSevenCharacterColumnPerMetallicMaterial) {
   Pivot_Case c;
   Loaded_Template t(kPivotPart, false, &c.labels);
