@@ -13,7 +13,9 @@ namespace meltora {
 namespace {
 
 // The percentage scale of a column: 100 / its total, 0 for a column of nothing.
-double Scale(const Vect_Reel& v) { return Quotient(100.0, v.Sum()); }
+double Scale(const Vect_Reel& v) {
+  return Quotient(100.0, v.Sum());
+}
 
 class Heat_Table {
  public:
@@ -88,7 +90,7 @@ void Out_Therm(Report_Writer& w, const Bed_Report_Input& in) {
   w.Line("     " + Fit("( MJ / " + w.Unit(2) + " )", 90, 1));
 
   w.Copy("$_51");
-  const std::string u = Fit("(MJ/" + w.Unit(2) + ")", 11, 2) + "  %";
+  const std::string u = Fit(Per("MJ", w.Unit(2)), 11, 2) + "  %";
   w.Line(w.Label(0, 0) + "   " + u + u + u);
 
   w.Copy("$_52");

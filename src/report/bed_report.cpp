@@ -22,18 +22,14 @@ namespace {
 constexpr double kListedQuantity = 0.00001;
 constexpr double kValuedPrice = 1e-13;
 
-double Returns_Rate(const Bed_Report_Input& in) { return in.project.Return_Data().Get(1); }
-
-// "(" + a + "/" + b + ")" right-aligned in width.
-std::string Unit_Head(const std::string& a, const std::string& b, int width) {
-  return Fit("(" + a + "/" + b + ")", width, 2);
+double Returns_Rate(const Bed_Report_Input& in) {
+  return in.project.Return_Data().Get(1);
 }
 
 // The valuation of blast and gas ("$_07" to "$_12") when one of their costs is set; without
 // one, those lines leave the template unprinted. h3 is currency/iron unit, tc the material
 // cost of the bed.
-void Out_Valuation(Report_Writer& w, const Bed_Report_Input& in, const std::string& h3,
-                   double tc) {
+void Out_Valuation(Report_Writer& w, const Bed_Report_Input& in, const std::string& h3, double tc) {
   const int n_mat = in.materials.Count();
   const Vect_Reel& price = in.project.Price_Data();
   const double w1 = Entry(price, n_mat + 1);
@@ -99,9 +95,9 @@ void Out_Lit(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Report_Input& in
   const std::string& u2 = w.Unit(2);
 
   w.Copy("$_04");
-  std::string h1 = Unit_Head(u1, w.Unit(3), 12);
+  std::string h1 = Fit(Per(u1, w.Unit(3)), 12, 2);
   const std::string head = w.Label(41, 0);
-  w.Line(head + h1 + Fit("(kg/" + u2 + ")", 12, 2) + Unit_Head(u1, u2, 12));
+  w.Line(head + h1 + Fit(Per("kg", u2), 12, 2) + Fit(Per(u1, u2), 12, 2));
 
   w.Copy("$_05");
   if (r1 > 0.0 || bed_only) {
@@ -146,7 +142,7 @@ void Out_Vent(Report_Writer& w, const Bed_Report_Input& in) {
   w.Copy("$_20");
   w.Line("  " + w.Label(35, 0) + Ansi("           (°C)") +
          Num(in.project.Temp_Data().Get(1), 12, 1));
-  const std::string u = Fit("(kg/" + w.Unit(2) + ")", 15, 2);
+  const std::string u = Fit(Per("kg", w.Unit(2)), 15, 2);
   w.Line("  " + w.Label(35, 0) + u + Num(1000.0 * r.Mb, 12, 1));
   w.Line("    " + w.Label(33, 0) + u + Num(1000.0 * in.project.Comb_Data().Get(2), 12, 1));
   w.Line("  " + w.Label(35, 0) + Fit("(kg/m3)", 15, 2) + Num(r.Rho_b, 12, 4));
@@ -178,7 +174,7 @@ void Out_Fonte(Report_Writer& w, const Bed_Report_Input& in) {
 
 void Out_Laitier(Report_Writer& w, const Bed_Report_Input& in) {
   w.Copy("$_30");
-  w.Line("  " + w.Label(35, 0) + Fit("(kg/" + w.Unit(2) + ")", 15, 2) +
+  w.Line("  " + w.Label(35, 0) + Fit(Per("kg", w.Unit(2)), 15, 2) +
          Num(1000.0 * in.results.S.Sum(), 12, 1));
   w.Line("  " + w.Label(50, 0) + Num(in.results.Basicity, 12, 3));
 }
@@ -187,17 +183,16 @@ void Out_Gaz(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Report_Input& in
   const Bed_Results& r = in.results;
   const Thermo_Base& t = in.thermo;
   const Name_List& gases = t.Gas_Names();
-  const std::string per_iron = "/" + w.Unit(2) + ")";
-  const double lower_heat =
-      LHV(r.Gt, t.Gas_Molar_Mass(), t.Gas_PCS(), gases.Find_Name("H2", true),
-          gases.Find_Name("H2O", true), gases.Find_Name("CH4", true));
+  const std::string& u2 = w.Unit(2);
+  const double lower_heat = LHV(r.Gt, t.Gas_Molar_Mass(), t.Gas_PCS(), gases.Find_Name("H2", true),
+                                gases.Find_Name("H2O", true), gases.Find_Name("CH4", true));
   const std::array<std::pair<std::string, std::string>, 6> rows = {{
       {"(kg/m3)", Num(r.Rho_t, 12, 4)},
       {Ansi("(°C)"), Num(in.project.Temp_Data().Get(5), 12, 1)},
-      {"(kg" + per_iron, Num(1000.0 * r.Gt.Sum(), 12, 1)},
-      {"(MJ" + per_iron, Num(1000.0 * Dot(r.Gt.GetCount(), r.Gt, t.Gas_PCS()), 12, 1)},
+      {Per("kg", u2), Num(1000.0 * r.Gt.Sum(), 12, 1)},
+      {Per("MJ", u2), Num(1000.0 * Dot(r.Gt.GetCount(), r.Gt, t.Gas_PCS()), 12, 1)},
       {"(MJ/m3)", Num(lower_heat, 12, 4)},
-      {"(kg" + per_iron, Num(1000.0 * r.Go.Sum(), 12, 1)},
+      {Per("kg", u2), Num(1000.0 * r.Go.Sum(), 12, 1)},
   }};
   w.Copy("$_34");
   for (const auto& [unit, value] : rows) w.Line("  " + w.Label(35, 0) + Fit(unit, 15, 2) + value);

@@ -5,7 +5,9 @@
 
 namespace meltora {
 
-Category_Labels::Category_Labels() { Reset(); }
+Category_Labels::Category_Labels() {
+  Reset();
+}
 
 const std::string& Category_Labels::Get(int c) const {
   static const std::string empty;
@@ -23,7 +25,9 @@ void Category_Labels::Set_Value(int c, std::string value) {
   labels_[static_cast<std::size_t>(c - 1)] = std::move(value);
 }
 
-void Category_Labels::Reset() { labels_ = Default_Family_Labels(); }
+void Category_Labels::Reset() {
+  labels_ = Default_Family_Labels();
+}
 
 int Material_Category(int j, int n_scrap, int n_pig) {
   if (j <= n_scrap) return 1;

@@ -104,7 +104,9 @@ class Balance_Terms {
   int n_;
 };
 
-double Sum_Of(const Vect_Reel& a, const Vect_Reel& b) { return Dot(a.GetCount(), a, b); }
+double Sum_Of(const Vect_Reel& a, const Vect_Reel& b) {
+  return Dot(a.GetCount(), a, b);
+}
 
 double Sum(const std::array<double, 5>& rows) {
   return std::accumulate(rows.begin(), rows.end(), 0.0);
@@ -112,10 +114,18 @@ double Sum(const std::array<double, 5>& rows) {
 
 }  // namespace
 
-double Heat_Balance::Heat_In() const { return Sum(heat_in); }
-double Heat_Balance::Chem_In() const { return Sum(chem_in); }
-double Heat_Balance::Heat_Out() const { return Sum(heat_out); }
-double Heat_Balance::Chem_Out() const { return Sum(chem_out); }
+double Heat_Balance::Heat_In() const {
+  return Sum(heat_in);
+}
+double Heat_Balance::Chem_In() const {
+  return Sum(chem_in);
+}
+double Heat_Balance::Heat_Out() const {
+  return Sum(heat_out);
+}
+double Heat_Balance::Chem_Out() const {
+  return Sum(chem_out);
+}
 
 Heat_Balance Compute_Heat_Balance(const Bed_Report_Input& in) {
   const Balance_Terms terms(in);
@@ -159,9 +169,9 @@ Heat_Balance Compute_Heat_Balance(const Bed_Report_Input& in) {
   const double st = in.project.Silicon_Target();
   const Engine_Elements& p = t.Positions();
   b.heat_out[0] = 1000.0 * Sum_Of(r.P, h.H2);
-  b.chem_out[0] = 1000.0 * (Sum_Of(r.P, t.Elt_Reduction_H()) + Sum_Of(r.P, t.Elt_Dilution_H0()) +
-                            terms.Dil(ct, st) - terms.Dilution(p.C) * ct -
-                            terms.Dilution(p.Si) * st);
+  b.chem_out[0] =
+      1000.0 * (Sum_Of(r.P, t.Elt_Reduction_H()) + Sum_Of(r.P, t.Elt_Dilution_H0()) +
+                terms.Dil(ct, st) - terms.Dilution(p.C) * ct - terms.Dilution(p.Si) * st);
   b.heat_out[1] = 1000.0 * Sum_Of(r.S, h.H4);
   b.heat_out[2] = 1000.0 * Sum_Of(r.Gt, h.Ht);
   b.chem_out[2] = 1000.0 * Sum_Of(r.Gt, t.Gas_PCS());

@@ -19,7 +19,9 @@ std::string Text_Of(const std::string& line) {
 }
 
 // The value of a value line: its second colon-separated field, trimmed.
-std::string Value_Of(const std::string& line) { return Trimmed(Word(line, ":", 2)); }
+std::string Value_Of(const std::string& line) {
+  return Trimmed(Word(line, ":", 2));
+}
 
 // The value of the first line holding key; fatal without one.
 std::string Key_Value(Line_List& lines, const std::string& key, const std::string& unit,
@@ -44,9 +46,9 @@ void Output_Template::Out_Init(Obj_Factory& factory, const std::string& path, bo
                                   "Fichier canevas sorties incomplet. 1."));
   }
   for (int i = 0; i <= 2; ++i) {
-    labels.Set_Value(i + 1, Key_Value(*lines_, "$_8" + std::to_string(i),
-                                      std::string(kInitUnit) + " ",
-                                      "Fichier canevas sorties incomplet. 2."));
+    labels.Set_Value(i + 1,
+                     Key_Value(*lines_, "$_8" + std::to_string(i), std::string(kInitUnit) + " ",
+                               "Fichier canevas sorties incomplet. 2."));
   }
   if (Find_Key(*lines_, for_bed ? "$_OUT" : "$_MRG", false, false) < 0) {
     Fatal_Error(kInitUnit, "Fichier canevas sorties incomplet. 3.");
@@ -64,8 +66,8 @@ void Output_Template::Take_First(int n, Line_List* report) {
 
 void Output_Template::Out_Copy(Line_List& report, std::string_view key) {
   if (!lines_ || lines_->At_Last()) return;
-  const int n = Find_Key(*lines_, key, false, false) >= 0 ? lines_->GetIndex() - 1
-                                                          : lines_->GetCount();
+  const int n =
+      Find_Key(*lines_, key, false, false) >= 0 ? lines_->GetIndex() - 1 : lines_->GetCount();
   Take_First(n, &report);
 }
 
@@ -79,7 +81,9 @@ std::string Output_Template::Out_Label(int width, int mode) {
   return label;
 }
 
-void Output_Template::Skip_Line() { Out_Label(0, 0); }
+void Output_Template::Skip_Line() {
+  Out_Label(0, 0);
+}
 
 void Output_Template::Skip_Through(std::string_view key) {
   if (!lines_ || Find_Key(*lines_, key, false, false) < 0) return;
@@ -95,7 +99,9 @@ void Output_Template::Out_Write(const Line_List& report, const std::string& dest
   }
 }
 
-int Report_Writer::Line_Count() const { return lines_.GetCount(); }
+int Report_Writer::Line_Count() const {
+  return lines_.GetCount();
+}
 
 void Out_Line(Line_List& report, std::string_view text) {
   report.Last();

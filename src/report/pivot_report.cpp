@@ -20,8 +20,12 @@ constexpr int kHeadWidth = 43;
 // A quantity up to this, in kg per unit of iron, prints as "_".
 constexpr double kNoQuantity = 0.01;
 
-std::string Cell(const std::string& text) { return Fit(text, kCell, 2); }
-std::string Value_Cell(double x) { return Cell(Num(x, 6, 0)); }
+std::string Cell(const std::string& text) {
+  return Fit(text, kCell, 2);
+}
+std::string Value_Cell(double x) {
+  return Cell(Num(x, 6, 0));
+}
 
 // The cells of elements 1 + first .. Count of v, each less `base`.
 std::string Cells(const Vect_Reel& v, int first, double base) {
@@ -60,8 +64,8 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   w.Line(title + Fit(subtitle, kCell * columns, 1));
 
   w.Copy("$_71");
-  const std::string u1_u3 = "(" + u1 + "/" + w.Unit(3) + ")";
-  w.Line(w.Label(31, 0) + Fit(u1_u3, 12, 2) + Fit("(kg/" + u2 + ")", kCell * columns, 1));
+  const std::string u1_u3 = Per(u1, w.Unit(3));
+  w.Line(w.Label(31, 0) + Fit(u1_u3, 12, 2) + Fit(Per("kg", u2), kCell * columns, 1));
 
   // The reference mark, centred under the reference material's column; at the start of the
   // line when it is too long for that.
@@ -83,7 +87,7 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   w.Line();
 
   const Vect_Reel& costs = in.piv_cout;
-  Value_Lines(w, "$_73", "(" + u1 + "/" + u2 + ")", costs, 2, Entry(costs, 1 + in.ref));
+  Value_Lines(w, "$_73", Per(u1, u2), costs, 2, Entry(costs, 1 + in.ref));
   const Vect_Reel& values = in.piv_valeur;
   Value_Lines(w, "$_75", u1_u3, values, 1, Entry(values, in.ref));
 }

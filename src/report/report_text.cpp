@@ -18,7 +18,13 @@ std::string Num(double x, int width, int decimals) {
   return text;
 }
 
-double Quotient(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+std::string Per(std::string_view a, std::string_view b) {
+  return "(" + std::string(a) + "/" + std::string(b) + ")";
+}
+
+double Quotient(double a, double b) {
+  return b != 0.0 ? a / b : 0.0;
+}
 
 void Insert_After(std::string& text, std::string_view mark, std::string_view part) {
   const int pos = Str_Pos(text, mark, false);
@@ -29,7 +35,9 @@ void Insert_Before(std::string& text, std::string_view mark, std::string_view pa
   Str_Insert(text, part, Str_Pos(text, mark, false), 0);
 }
 
-double Entry(const Vect_Reel& v, int i) { return i >= 1 && i <= v.GetCount() ? v.Get(i) : 0.0; }
+double Entry(const Vect_Reel& v, int i) {
+  return i >= 1 && i <= v.GetCount() ? v.Get(i) : 0.0;
+}
 
 double Entry(const Mat_Reel& m, int i, int j) {
   return i >= 1 && i <= m.GetRows() && j >= 1 && j <= m.GetCols() ? m.Get(i, j) : 0.0;

@@ -15,6 +15,9 @@ std::string Fit(std::string text, int width, int mode);
 // it needs more).
 std::string Num(double x, int width, int decimals);
 
+// A column unit: "(" + a + "/" + b + ")".
+std::string Per(std::string_view a, std::string_view b);
+
 // a / b, or 0 where b is 0: the shares and ratios of the reports stay readable numbers when
 // their total is nothing.
 double Quotient(double a, double b);

@@ -16,13 +16,14 @@ using ::testing::Not;
 
 bool Readable(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
-    if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos) return false;
+    if (line.find("nan") != std::string::npos || line.find("inf") != std::string::npos)
+      return false;
   }
   return true;
 }
 
-const Lines kBilansPart = {"$_OUTLIT", "     Elément", "$_40 -----", "$_41 Total", "     Gaz",
-                           "$_45 ---",  "$_46 Total",   "     FIN"};
+const Lines kBilansPart = {"$_OUTLIT", "     Elément", "$_40 -----", "$_41 Total",
+                           "     Gaz", "$_45 ---",     "$_46 Total", "     FIN"};
 
 TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
   Hand_Run run;
@@ -42,8 +43,8 @@ TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
   EXPECT_EQ(lines[1], "Elément");
   EXPECT_EQ(lines[2], S(7) + "Fe" + S(6) + S(4) + "90.00000" + S(4) + "93.00000" + S(5) +
                           "0.00000" + S(4) + "75.00000");
-  EXPECT_EQ(lines[4], S(7) + "Si" + S(6) + S(5) + "2.00000" + S(5) + "2.10000" + S(4) +
-                          "66.66667" + S(4) + "25.00000");
+  EXPECT_EQ(lines[4], S(7) + "Si" + S(6) + S(5) + "2.00000" + S(5) + "2.10000" + S(4) + "66.66667" +
+                          S(4) + "25.00000");
   EXPECT_EQ(lines[13], S(7) + "X_?" + S(5) + S(5) + "0.00000" + S(5) + "0.00000" + S(5) +
                            "0.00000" + S(5) + "0.00000");
   EXPECT_EQ(lines[14], "-----");
@@ -70,11 +71,12 @@ TEST(OutBilans, AColumnOfNothingPrintsZeroShares) {
 }
 
 const Lines kThermPart = {
-    "$_OUTLIT",       "$_50 (remplacée)", "     Chimique",        "$_51   Poste",
-    "$_52 Ferrailles", "     Fontes et retours", "     Autres", "     Coke",
-    "     Vent",      "$_57 Total entrées", "$_58 Fonte",        "     Laitier",
-    "     Gaz",       "     Parois",      "     Poussières",      "$_63 Total sorties",
-    "     FIN",
+    "$_OUTLIT",           "$_50 (remplacée)", "     Chimique",
+    "$_51   Poste",       "$_52 Ferrailles",  "     Fontes et retours",
+    "     Autres",        "     Coke",        "     Vent",
+    "$_57 Total entrées", "$_58 Fonte",       "     Laitier",
+    "     Gaz",           "     Parois",      "     Poussières",
+    "$_63 Total sorties", "     FIN",
 };
 
 // Hand-computed terms of the heat balance of Heat_Case.
@@ -82,12 +84,15 @@ TEST(HeatBalance, SumsEachGroupOfInputsAndOutputs) {
   Heat_Case c;
   const Heat_Balance b = Compute_Heat_Balance(c.run.Input());
   const std::vector<std::pair<double, double>> got_expected = {
-      {b.heat_in[0], 4.9646},        {b.heat_in[1], 4.7115},        {b.heat_in[2], 0.4032},
-      {b.heat_in[3], 2.883},         {b.heat_in[4], 1106.7},        {b.chem_in[0], 1031.442434322},
-      {b.chem_in[1], 1278.18586596}, {b.chem_in[2], 0.0},           {b.chem_in[3], 1128.64},
-      {b.chem_in[4], 0.0},           {b.heat_out[0], 1376.55},      {b.heat_out[1], 142.0},
-      {b.heat_out[2], 281.05},       {b.heat_out[3], 250.0},        {b.heat_out[4], 0.85},
-      {b.chem_out[0], 2908.278554336}, {b.chem_out[1], 0.0},        {b.chem_out[2], 1360.0},
+      {b.heat_in[0], 4.9646},        {b.heat_in[1], 4.7115},
+      {b.heat_in[2], 0.4032},        {b.heat_in[3], 2.883},
+      {b.heat_in[4], 1106.7},        {b.chem_in[0], 1031.442434322},
+      {b.chem_in[1], 1278.18586596}, {b.chem_in[2], 0.0},
+      {b.chem_in[3], 1128.64},       {b.chem_in[4], 0.0},
+      {b.heat_out[0], 1376.55},      {b.heat_out[1], 142.0},
+      {b.heat_out[2], 281.05},       {b.heat_out[3], 250.0},
+      {b.heat_out[4], 0.85},         {b.chem_out[0], 2908.278554336},
+      {b.chem_out[1], 0.0},          {b.chem_out[2], 1360.0},
       {b.chem_out[3], 0.0},          {b.chem_out[4], 11.943245089},
   };
   for (std::size_t k = 0; k < got_expected.size(); ++k)
@@ -107,8 +112,9 @@ TEST(HeatBalance, WithoutReturnsRowTwoHoldsThePigIronsAlone) {
   const Heat_Balance a = Compute_Heat_Balance(with.run.Input());
   const Heat_Balance b = Compute_Heat_Balance(without.run.Input());
   EXPECT_NEAR(b.heat_in[1], 1000 * 0.15 * (0.94 * 0.01 + 0.04 * 0.02 + 0.02 * 0.015), 1e-9);
-  EXPECT_NEAR(a.heat_in[1] - b.heat_in[1], 300 * (0.94 * 0.01 + 0.035 * 0.02 + 0.02 * 0.95 * 0.015 +
-                                                  0.02 * 0.05 * 0.01 / 0.5 + 0.005 * 0.01),
+  EXPECT_NEAR(a.heat_in[1] - b.heat_in[1],
+              300 * (0.94 * 0.01 + 0.035 * 0.02 + 0.02 * 0.95 * 0.015 + 0.02 * 0.05 * 0.01 / 0.5 +
+                     0.005 * 0.01),
               1e-9);
   EXPECT_DOUBLE_EQ(b.mass[1], 150.0);
   EXPECT_DOUBLE_EQ(a.heat_in[0], b.heat_in[0]);
@@ -139,7 +145,9 @@ TEST(OutTherm, PrintsTheTableWithSharesOfTheTotalInput) {
 }
 
 // The last percentage of a total line.
-int Total_Share(const std::string& line) { return std::stoi(line.substr(line.size() - 5)); }
+int Total_Share(const std::string& line) {
+  return std::stoi(line.substr(line.size() - 5));
+}
 
 TEST(OutTherm, TheOutputTotalIsTheShareOfTheInputThatComesOut) {
   Hand_Run run;  // the blast brings 1100 MJ; the walls take what X says

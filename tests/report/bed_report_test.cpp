@@ -14,10 +14,20 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 const Lines kBedPart = {
-    "$_OUTLIT",         "$_04 CHARGE",      "     -----", "$_05 Retours",
-    "$_ins ----",       "$_06 Total ()",    "$_07 Valorisation (qte/)",
-    "$_08 Vent",        "     Gaz",         "     CO",    "$_12 Coût total ()",
-    "$_13 Valeur marginale", "     Valeur moyenne", "     FIN",
+    "$_OUTLIT",
+    "$_04 CHARGE",
+    "     -----",
+    "$_05 Retours",
+    "$_ins ----",
+    "$_06 Total ()",
+    "$_07 Valorisation (qte/)",
+    "$_08 Vent",
+    "     Gaz",
+    "     CO",
+    "$_12 Coût total ()",
+    "$_13 Valeur marginale",
+    "     Valeur moyenne",
+    "     FIN",
 };
 
 // Returns 0.3, E24 0.45, TOLES unused, HEMATITE 0.2, COKE 0.12; 900 Nm3 of blast; 1000 Nm3 of
@@ -54,34 +64,35 @@ struct Bed_Case {
 };
 
 const std::string kHeads = "     (EUR/t)    (kg/tfl)   (EUR/tfl)";
-const std::string kRowE24 = "  Ferraille E24" + S(25) + S(9) + "310" + S(7) + "450.0" + S(7) + "139.5";
-const std::string kRowPig = "  Fonte HEMATITE" + S(24) + S(9) + "420" + S(7) + "200.0" + S(8) + "84.0";
+const std::string kRowE24 =
+    "  Ferraille E24" + S(25) + S(9) + "310" + S(7) + "450.0" + S(7) + "139.5";
+const std::string kRowPig =
+    "  Fonte HEMATITE" + S(24) + S(9) + "420" + S(7) + "200.0" + S(8) + "84.0";
 const std::string kRowCoke = "  COKE" + S(34) + S(9) + "450" + S(7) + "120.0" + S(8) + "54.0";
 const std::string kMarginal = "  Valeur marginale" + S(33) + "   (EUR/t) : " + S(6) + "-150.3";
 
 TEST(OutLit, PrintsTheUsedMaterialsTheValuationAndTheValueOfReturns) {
   Bed_Case c;
-  EXPECT_THAT(
-      c.Lit(false),
-      ElementsAre("LIT", "CHARGE" + S(35) + kHeads, "-----",
-                  "  Retours" + S(43) + S(7) + "300.0", kRowE24, kRowPig, kRowCoke, " ----",
-                  "Total (EUR/tfl)" + S(37) + S(6) + "1070.0" + S(7) + "277.5",
-                  "Valorisation (qte/tfl)" + S(46) + " EUR/tfl",
-                  "  Vent" + S(34) + S(10) + "40" + S(7) + "900.0" + S(8) + "36.0",
-                  "  Gaz" + S(35) + S(10) + "12" + S(6) + "1000.0" + S(8) + "12.0",
-                  "  CO" + S(36) + S(10) + "20" + S(5) + "-3200.0" + S(7) + "-64.0",
-                  "Coût total (EUR/tfl)" + S(44) + S(7) + "261.5", kMarginal,
-                  "  Valeur moyenne" + S(35) + "   (EUR/t) : " + S(6) + "-120.7"));
+  EXPECT_THAT(c.Lit(false),
+              ElementsAre("LIT", "CHARGE" + S(35) + kHeads, "-----",
+                          "  Retours" + S(43) + S(7) + "300.0", kRowE24, kRowPig, kRowCoke, " ----",
+                          "Total (EUR/tfl)" + S(37) + S(6) + "1070.0" + S(7) + "277.5",
+                          "Valorisation (qte/tfl)" + S(46) + " EUR/tfl",
+                          "  Vent" + S(34) + S(10) + "40" + S(7) + "900.0" + S(8) + "36.0",
+                          "  Gaz" + S(35) + S(10) + "12" + S(6) + "1000.0" + S(8) + "12.0",
+                          "  CO" + S(36) + S(10) + "20" + S(5) + "-3200.0" + S(7) + "-64.0",
+                          "Coût total (EUR/tfl)" + S(44) + S(7) + "261.5", kMarginal,
+                          "  Valeur moyenne" + S(35) + "   (EUR/t) : " + S(6) + "-120.7"));
   EXPECT_THAT(c.left, ElementsAre("     FIN"));
   EXPECT_EQ(c.page_breaks.GetCount(), 0);
 }
 
 TEST(OutLit, WithoutReturnsOrValuationTheirLinesVanish) {
   Bed_Case c(Bed_Case::Plain(0.0));
-  EXPECT_THAT(c.Lit(false),
-              ElementsAre("LIT", "CHARGE" + S(35) + kHeads, "-----", kRowE24, kRowPig, kRowCoke,
-                          " ----", "Total (EUR/tfl)" + S(37) + S(7) + "770.0" + S(7) + "277.5",
-                          kMarginal));
+  EXPECT_THAT(
+      c.Lit(false),
+      ElementsAre("LIT", "CHARGE" + S(35) + kHeads, "-----", kRowE24, kRowPig, kRowCoke, " ----",
+                  "Total (EUR/tfl)" + S(37) + S(7) + "770.0" + S(7) + "277.5", kMarginal));
   EXPECT_THAT(c.left, ElementsAre("     FIN"));
 }
 
@@ -126,12 +137,26 @@ TEST(BedSummaries, PrintBlastIronSlagAndTopGas) {
   Set(r.Gt, {0.2, 0.3, 0.75, 0, 0.04, 0.01});
   r.Rho_t = 1.3;
   Set(r.Go, {0.004, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  Loaded_Template t({"$_OUTLIT", "$_20 Température vent", "     Masse de vent",
-                     "     dont oxygène", "     Masse volumique", "$_25 Production",
-                     "$_15 Température fonte", "       Fe    C", "     Teneurs (%)", "$_27 Mn éq",
-                     "     Sn éq", "$_30 Laitier", "     Basicité", "$_34 Masse volumique gaz",
-                     "     Température gaz", "     Masse gaz", "     PCS", "     PCI",
-                     "     Poussières", "     FIN"});
+  Loaded_Template t({"$_OUTLIT",
+                     "$_20 Température vent",
+                     "     Masse de vent",
+                     "     dont oxygène",
+                     "     Masse volumique",
+                     "$_25 Production",
+                     "$_15 Température fonte",
+                     "       Fe    C",
+                     "     Teneurs (%)",
+                     "$_27 Mn éq",
+                     "     Sn éq",
+                     "$_30 Laitier",
+                     "     Basicité",
+                     "$_34 Masse volumique gaz",
+                     "     Température gaz",
+                     "     Masse gaz",
+                     "     PCS",
+                     "     PCI",
+                     "     Poussières",
+                     "     FIN"});
   Vect_Ent page_breaks;
   const Bed_Report_Input in = run.Input();
   Out_Vent(t.w, in);
@@ -140,23 +165,23 @@ TEST(BedSummaries, PrintBlastIronSlagAndTopGas) {
   Out_Gaz(t.w, page_breaks, in);
   const std::string composition =
       "  Teneurs (%)  93.000   3.500   2.100   0.100   0.600   0.150   0.200   0.010   0.050";
-  EXPECT_THAT(
-      t.Report(),
-      ElementsAre("LIT", "  Température vent" + S(19) + S(11) + "(°C)" + S(6) + "1050.0",
-                  "  Masse de vent" + S(22) + S(7) + "(kg/tfl)" + S(7) + "950.0",
-                  "    dont oxygène" + S(21) + S(7) + "(kg/tfl)" + S(8) + "20.0",
-                  "  Masse volumique" + S(20) + S(8) + "(kg/m3)" + S(6) + "1.2345",
-                  "  Production" + S(40) + S(8) + "12.5",
-                  "  Température fonte" + S(33) + S(6) + "1480.0", "  Fe    C", composition,
-                  S(34) + "Mn éq" + S(16) + ":   1.000  %", S(34) + "Sn éq" + S(16) + ":   0.077  %",
-                  "  Laitier" + S(28) + S(7) + "(kg/tfl)" + S(8) + "60.0",
-                  "  Basicité" + S(42) + S(7) + "1.250",
-                  "  Masse volumique gaz" + S(16) + S(8) + "(kg/m3)" + S(6) + "1.3000",
-                  "  Température gaz" + S(20) + S(11) + "(°C)" + S(7) + "250.0",
-                  "  Masse gaz" + S(26) + S(7) + "(kg/tfl)" + S(6) + "1300.0",
-                  "  PCS" + S(32) + S(7) + "(MJ/tfl)" + S(6) + "3200.0",
-                  "  PCI" + S(32) + S(8) + "(MJ/m3)" + S(6) + "2.6863",
-                  "  Poussières" + S(25) + S(7) + "(kg/tfl)" + S(9) + "4.0"));
+  EXPECT_THAT(t.Report(),
+              ElementsAre("LIT", "  Température vent" + S(19) + S(11) + "(°C)" + S(6) + "1050.0",
+                          "  Masse de vent" + S(22) + S(7) + "(kg/tfl)" + S(7) + "950.0",
+                          "    dont oxygène" + S(21) + S(7) + "(kg/tfl)" + S(8) + "20.0",
+                          "  Masse volumique" + S(20) + S(8) + "(kg/m3)" + S(6) + "1.2345",
+                          "  Production" + S(40) + S(8) + "12.5",
+                          "  Température fonte" + S(33) + S(6) + "1480.0", "  Fe    C", composition,
+                          S(34) + "Mn éq" + S(16) + ":   1.000  %",
+                          S(34) + "Sn éq" + S(16) + ":   0.077  %",
+                          "  Laitier" + S(28) + S(7) + "(kg/tfl)" + S(8) + "60.0",
+                          "  Basicité" + S(42) + S(7) + "1.250",
+                          "  Masse volumique gaz" + S(16) + S(8) + "(kg/m3)" + S(6) + "1.3000",
+                          "  Température gaz" + S(20) + S(11) + "(°C)" + S(7) + "250.0",
+                          "  Masse gaz" + S(26) + S(7) + "(kg/tfl)" + S(6) + "1300.0",
+                          "  PCS" + S(32) + S(7) + "(MJ/tfl)" + S(6) + "3200.0",
+                          "  PCI" + S(32) + S(8) + "(MJ/m3)" + S(6) + "2.6863",
+                          "  Poussières" + S(25) + S(7) + "(kg/tfl)" + S(9) + "4.0"));
   EXPECT_EQ(composition.size(), 85u);
   EXPECT_THAT(t.Left(), ElementsAre("     FIN"));
   EXPECT_THAT(page_breaks.Elements(), ElementsAre(19));

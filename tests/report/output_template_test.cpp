@@ -92,13 +92,13 @@ TEST(OutInit, StartsAtTheMarkerOfItsPart) {
 
   // The pivot part comes first here: the bed part after it is never reached.
   Loaded_Template pivot(part, false);
-  EXPECT_THAT(pivot.Left(), ElementsAre("$_MRGVALEURS PIVOT", "$_70 pivot", "$_OUTLIT DE FUSION",
-                                        "$_04 lit"));
+  EXPECT_THAT(pivot.Left(),
+              ElementsAre("$_MRGVALEURS PIVOT", "$_70 pivot", "$_OUTLIT DE FUSION", "$_04 lit"));
 }
 
 TEST(OutCopy, MovesTheLinesBeforeTheKeyWithoutTheirTags) {
-  Loaded_Template t({"$_OUTLIT", "     titre", "abc", "", "xx   libellé $_13 pris pour clé",
-                     "$_13 vraie clé"});
+  Loaded_Template t(
+      {"$_OUTLIT", "     titre", "abc", "", "xx   libellé $_13 pris pour clé", "$_13 vraie clé"});
   t.tpl.Out_Copy(t.report, "$_13");
   // Lines shorter than the tag give empty texts; a key counts anywhere in a line.
   EXPECT_THAT(t.Report(), ElementsAre("LIT", "titre", "", ""));
@@ -139,9 +139,10 @@ TEST(OutLabel, FitsTheTextByWidthAndMode) {
     std::string label;
   };
   const std::vector<Case> cases = {
-      {0, 0, "  Masse  "},        {10, 0, "Masse     "},  {10, 1, "  Masse   "},
-      {10, 2, "     Masse"},      {10, 3, "   Masse  "},  {10, 7, "       Mas"},
-      {3, 2, "Mas"},              {55, 34, S(34) + "Masse" + S(16)},
+      {0, 0, "  Masse  "},   {10, 0, "Masse     "},
+      {10, 1, "  Masse   "}, {10, 2, "     Masse"},
+      {10, 3, "   Masse  "}, {10, 7, "       Mas"},
+      {3, 2, "Mas"},         {55, 34, S(34) + "Masse" + S(16)},
   };
   for (const Case& c : cases) {
     Loaded_Template t({"$_OUT  Masse  "});

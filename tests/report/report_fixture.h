@@ -27,7 +27,9 @@
 namespace meltora::testing {
 
 // n blanks.
-inline std::string S(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+inline std::string S(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 // The lines of a list, in UTF-8.
 inline std::vector<std::string> Utf8_Texts(const Line_List& list) {
@@ -44,7 +46,7 @@ struct Fixture_Element {
 };
 inline const std::vector<Fixture_Element>& Report_Elements() {
   static const std::vector<Fixture_Element> elements = {
-      {"Fe", 55.845, 0.7, 2.0, 0.0},  {"C", 12.011, 0.5, 10.0, 1.5},
+      {"Fe", 55.845, 0.7, 2.0, 0.0},   {"C", 12.011, 0.5, 10.0, 1.5},
       {"Si", 28.085, 0.5, 30.0, -3.0}, {"Mn", 54.938, 0.8, 7.0, 0.5},
       {"P", 30.974, 0.4, 24.0, -1.0},  {"S", 32.06, 0.5, 9.0, -2.0},
       {"Cr", 52.0, 0.7, 11.0, 0.4},    {"Cu", 63.546, 0.9, 1.0, 0.7},
@@ -53,8 +55,8 @@ inline const std::vector<Fixture_Element>& Report_Elements() {
   };
   return elements;
 }
-inline constexpr int kFe = 1, kC = 2, kSi = 3, kMn = 4, kP = 5, kS = 6, kCr = 7, kCu = 8,
-                     kSn = 9, kO = 10, kH = 11, kX = 12;
+inline constexpr int kFe = 1, kC = 2, kSi = 3, kMn = 4, kP = 5, kS = 6, kCr = 7, kCu = 8, kSn = 9,
+                     kO = 10, kH = 11, kX = 12;
 inline constexpr int kElements = 12;
 // Gases: CO CO2 N2 O2 H2O H2.
 inline constexpr int kCO = 1, kCO2 = 2, kN2 = 3, kO2 = 4, kH2O = 5, kH2 = 6;
@@ -161,7 +163,9 @@ inline std::unique_ptr<Vect_Reel> Reals(const std::vector<double>& values) {
   return v;
 }
 
-inline void Set(Vect_Reel& v, const std::vector<double>& values) { v.Assign(*Reals(values)); }
+inline void Set(Vect_Reel& v, const std::vector<double>& values) {
+  v.Assign(*Reals(values));
+}
 
 // A study made by hand, bound like one read from a file.
 struct Hand_Study {
@@ -190,7 +194,8 @@ struct Hand_Study {
       p.insert(p.end(), {0, 0, 0});
       return p;
     }();
-    for (const std::vector<double>* v : {&gen, &returns}) data.InsertAfter(Reals(*v).release(), false);
+    for (const std::vector<double>* v : {&gen, &returns})
+      data.InsertAfter(Reals(*v).release(), false);
     data.InsertAfter(new Val_Chaine(kThermoMarker), false);
     for (const std::vector<double>* v : {&temp, &comb, &quality, &price})
       data.InsertAfter(Reals(*v).release(), false);
@@ -223,17 +228,18 @@ struct Hand_Run {
     }
     for (Mat_Reel* m : {&materials.St, &materials.Dis, &materials.Yf, &materials.Ys, &materials.Yg})
       m->SetSize(kElements, n);
-    for (Vect_Reel* v : {&materials.RYf, &materials.RYs, &materials.RYg, &materials.RSt,
-                         &materials.RDis})
+    for (Vect_Reel* v :
+         {&materials.RYf, &materials.RYs, &materials.RYg, &materials.RSt, &materials.RDis})
       v->SetCount(kElements);
     materials.classes.SetCount(n);
     for (int j = 1; j <= n; ++j) {
-      materials.classes.Put(j, static_cast<std::int16_t>(j <= study.n_scrap           ? 1
-                                                         : j <= study.n_scrap + study.n_pig ? 2
-                                                                                            : kFluxClass));
+      materials.classes.Put(
+          j, static_cast<std::int16_t>(j <= study.n_scrap                 ? 1
+                                       : j <= study.n_scrap + study.n_pig ? 2
+                                                                          : kFluxClass));
     }
-    for (Vect_Reel* v : {&enthalpies.H1, &enthalpies.H2, &enthalpies.H3, &enthalpies.H4,
-                         &enthalpies.H5})
+    for (Vect_Reel* v :
+         {&enthalpies.H1, &enthalpies.H2, &enthalpies.H3, &enthalpies.H4, &enthalpies.H5})
       v->SetCount(kElements);
     for (Vect_Reel* v : {&enthalpies.Hb, &enthalpies.Ht}) v->SetCount(kGases);
     X.SetCount(n + 4);

@@ -91,7 +91,8 @@ Bed_Run_Result Run_Bed(int level) {
   Write_Bed_Report(Standard_Factory(), Ansi(kInstalledTemplate), level, c.run.Input(), report,
                    page_breaks, destination);
   Bed_Run_Result result{Utf8_Texts(report), page_breaks.Elements(), Read_Bytes(destination), ""};
-  for (std::int32_t i = 1; i <= report.GetCount(); ++i) result.written += report.Line_Text(i) + "\r\n";
+  for (std::int32_t i = 1; i <= report.GetCount(); ++i)
+    result.written += report.Line_Text(i) + "\r\n";
   EXPECT_EQ(c.run.labels.Get(1), "Ferraille ");
   return result;
 }
@@ -136,8 +137,7 @@ TEST(PivotReportRun, ConsumesEverySectionOfThePivotPart) {
   Temp_Dir dir;
   Line_List report(&Standard_Factory());
   const std::string destination = dir.File("pivot.piv");
-  Write_Pivot_Report(Standard_Factory(), Ansi(kInstalledTemplate), c.Input(), report,
-                     destination);
+  Write_Pivot_Report(Standard_Factory(), Ansi(kInstalledTemplate), c.Input(), report, destination);
   const std::vector<std::string> lines = Utf8_Texts(report);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "VALEURS PIVOT");
