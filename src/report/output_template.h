@@ -29,7 +29,7 @@ class Output_Template {
   Output_Template& operator=(const Output_Template&) = delete;
 
   // Loads the template file, takes the unit words ("$_01" to "$_03") and the category labels
-  // ("$_80" to "$_82", replacing those of `labels`), and drops every line before the part
+  // ("$_80" to "$_82", replacing those of `labels`), and drops every line before the
   // marker ("$_OUT" for the optimal bed, "$_MRG" for the pivot values), which becomes the
   // first line. A file that cannot be read or a missing line is a fatal error.
   void Out_Init(Obj_Factory& factory, const std::string& path, bool for_bed,

@@ -1,5 +1,5 @@
 #pragma once
-// The two results runs: the template loaded for its part, the writers in their fixed order,
+// The two results runs: the template loaded for its results, the writers in their fixed order,
 // and the finished report written to its destination.
 #include <string>
 

@@ -26,13 +26,13 @@ double Quotient(double a, double b) {
   return b != 0.0 ? a / b : 0.0;
 }
 
-void Insert_After(std::string& text, std::string_view mark, std::string_view part) {
+void Insert_After(std::string& text, std::string_view mark, std::string_view piece) {
   const int pos = Str_Pos(text, mark, false);
-  Str_Insert(text, part, pos < 0 ? 0 : pos + static_cast<int>(mark.size()), 0);
+  Str_Insert(text, piece, pos < 0 ? 0 : pos + static_cast<int>(mark.size()), 0);
 }
 
-void Insert_Before(std::string& text, std::string_view mark, std::string_view part) {
-  Str_Insert(text, part, Str_Pos(text, mark, false), 0);
+void Insert_Before(std::string& text, std::string_view mark, std::string_view piece) {
+  Str_Insert(text, piece, Str_Pos(text, mark, false), 0);
 }
 
 double Entry(const Vect_Reel& v, int i) {

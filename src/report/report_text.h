@@ -22,10 +22,10 @@ std::string Per(std::string_view a, std::string_view b);
 // their total is nothing.
 double Quotient(double a, double b);
 
-// Inserts part just after the first occurrence of mark in text, or at its start without one.
-void Insert_After(std::string& text, std::string_view mark, std::string_view part);
-// Inserts part just before the first occurrence of mark in text, or at its start without one.
-void Insert_Before(std::string& text, std::string_view mark, std::string_view part);
+// Inserts piece just after the first occurrence of mark in text, or at its start without one.
+void Insert_After(std::string& text, std::string_view mark, std::string_view piece);
+// Inserts piece just before the first occurrence of mark in text, or at its start without one.
+void Insert_Before(std::string& text, std::string_view mark, std::string_view piece);
 
 // Element i of v, or 0 outside 1..Count.
 double Entry(const Vect_Reel& v, int i);

@@ -22,8 +22,8 @@ bool Readable(const std::vector<std::string>& lines) {
   return true;
 }
 
-const Lines kBilansPart = {"$_OUTLIT", "     Elément", "$_40 -----", "$_41 Total",
-                           "     Gaz", "$_45 ---",     "$_46 Total", "     FIN"};
+const Lines kBilansLines = {"$_OUTLIT", "     Elément", "$_40 -----", "$_41 Total",
+                            "     Gaz", "$_45 ---",     "$_46 Total", "     FIN"};
 
 TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
   Hand_Run run;
@@ -34,7 +34,7 @@ TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
   Set(r.Go, {0.003, 0, 0.001, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   Set(r.GbFrac, {0, 0, 0.395, 0.105, 0, 0});  // sums to 0.5: shares of that sum
   Set(r.GtFrac, {0.1, 0.15, 0.7, 0, 0.03, 0.02});
-  Loaded_Template t(kBilansPart);
+  Loaded_Template t(kBilansLines);
   Vect_Ent page_breaks;
   page_breaks.Insert(1, 40);
   Out_Bilans(t.w, page_breaks, run.Input());
@@ -60,7 +60,7 @@ TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
 
 TEST(OutBilans, AColumnOfNothingPrintsZeroShares) {
   Hand_Run run;  // no slag, no dust, no gas
-  Loaded_Template t(kBilansPart);
+  Loaded_Template t(kBilansLines);
   Vect_Ent page_breaks;
   Out_Bilans(t.w, page_breaks, run.Input());
   const auto lines = t.Report();
@@ -70,7 +70,7 @@ TEST(OutBilans, AColumnOfNothingPrintsZeroShares) {
                            (S(5) + "0.00000") + (S(5) + "0.00000"));
 }
 
-const Lines kThermPart = {
+const Lines kThermLines = {
     "$_OUTLIT",           "$_50 (remplacée)", "     Chimique",
     "$_51   Poste",       "$_52 Ferrailles",  "     Fontes et retours",
     "     Autres",        "     Coke",        "     Vent",
@@ -122,7 +122,7 @@ TEST(HeatBalance, WithoutReturnsRowTwoHoldsThePigIronsAlone) {
 
 TEST(OutTherm, PrintsTheTableWithSharesOfTheTotalInput) {
   Heat_Case c;
-  Loaded_Template t(kThermPart);
+  Loaded_Template t(kThermLines);
   Out_Therm(t.w, c.run.Input());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 26u);
@@ -156,7 +156,7 @@ TEST(OutTherm, TheOutputTotalIsTheShareOfTheInputThatComesOut) {
   run.enthalpies.Hb.Put(3, 1.1);
   for (const auto& [losses, share] : {std::pair{1.1, 100}, {0.88, 80}, {1.21, 110}}) {
     run.X.Put(run.materials.Count() + 4, losses);
-    Loaded_Template t(kThermPart);
+    Loaded_Template t(kThermLines);
     Out_Therm(t.w, run.Input());
     const auto lines = t.Report();
     ASSERT_EQ(lines.size(), 26u);
@@ -167,7 +167,7 @@ TEST(OutTherm, TheOutputTotalIsTheShareOfTheInputThatComesOut) {
 
 TEST(OutTherm, NothingInPrintsZeroShares) {
   Hand_Run run;
-  Loaded_Template t(kThermPart);
+  Loaded_Template t(kThermLines);
   Out_Therm(t.w, run.Input());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 26u);

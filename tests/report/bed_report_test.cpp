@@ -13,7 +13,7 @@ using namespace meltora::testing;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-const Lines kBedPart = {
+const Lines kBedLines = {
     "$_OUTLIT",
     "$_04 CHARGE",
     "     -----",
@@ -50,8 +50,8 @@ struct Bed_Case {
     s.returns[0] = returns;
     return s;
   }
-  std::vector<std::string> Lit(bool bed_only, const Lines& part = kBedPart) {
-    Loaded_Template t(part, true, &run.labels);
+  std::vector<std::string> Lit(bool bed_only, const Lines& body = kBedLines) {
+    Loaded_Template t(body, true, &run.labels);
     page_breaks.SetCount(1);
     Out_Lit(t.w, page_breaks, run.Input(), bed_only);
     left = t.Left();
@@ -117,10 +117,10 @@ TEST(OutLit, ACreditAloneStillShowsTheValuation) {
 }
 
 TEST(OutLit, ATotalLabelWithoutParenthesisGetsTheUnitFirst) {
-  Lines part = kBedPart;
-  part[5] = "$_06 Total";
+  Lines body = kBedLines;
+  body[5] = "$_06 Total";
   Bed_Case c(Bed_Case::Plain(0.3));
-  const auto lines = c.Lit(false, part);
+  const auto lines = c.Lit(false, body);
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[8], "EUR/tflTotal" + S(40) + S(6) + "1070.0" + S(7) + "277.5");
 }

@@ -82,16 +82,16 @@ TEST(OutInit, TakesUnitWordsAndCategoryLabelsFromTheirValues) {
   EXPECT_EQ(labels.Get(3), "");
 }
 
-TEST(OutInit, StartsAtTheMarkerOfItsPart) {
-  const Lines part = {"     avant", "$_MRGVALEURS PIVOT", "$_70 pivot", "$_OUTLIT DE FUSION",
+TEST(OutInit, StartsAtTheMarkerOfItsResults) {
+  const Lines body = {"     avant", "$_MRGVALEURS PIVOT", "$_70 pivot", "$_OUTLIT DE FUSION",
                       "$_04 lit"};
-  Loaded_Template bed(part, true);
+  Loaded_Template bed(body, true);
   EXPECT_THAT(bed.Left(), ElementsAre("$_OUTLIT DE FUSION", "$_04 lit"));
   bed.tpl.Out_Copy(bed.report, "$_04");
   EXPECT_THAT(bed.Report(), ElementsAre("LIT DE FUSION"));
 
-  // The pivot part comes first here: the bed part after it is never reached.
-  Loaded_Template pivot(part, false);
+  // The pivot lines come first here: the bed lines after them are never reached.
+  Loaded_Template pivot(body, false);
   EXPECT_THAT(pivot.Left(),
               ElementsAre("$_MRGVALEURS PIVOT", "$_70 pivot", "$_OUTLIT DE FUSION", "$_04 lit"));
 }

@@ -11,14 +11,14 @@ namespace {
 using namespace meltora::testing;
 using ::testing::ElementsAre;
 
-const Lines kPivotPart = {"$_MRGVALEURS PIVOT",     "$_70   Matière",  "     Dérivées du lit",
-                          "$_71 Prix des matières", "$_72 REF",        "$_Ins -----",
-                          "$_73 Coût dérivé",       "     Ecart coût", "$_75 Valeur pivot",
-                          "     Ecart valeur",      "     FIN"};
+const Lines kPivotLines = {"$_MRGVALEURS PIVOT",     "$_70   Matière",  "     Dérivées du lit",
+                           "$_71 Prix des matières", "$_72 REF",        "$_Ins -----",
+                           "$_73 Coût dérivé",       "     Ecart coût", "$_75 Valeur pivot",
+                           "     Ecart valeur",      "     FIN"};
 
 TEST(OutPivot, PrintsOneSevenCharacterColumnPerMetallicMaterial) {
   Pivot_Case c;
-  Loaded_Template t(kPivotPart, false, &c.labels);
+  Loaded_Template t(kPivotLines, false, &c.labels);
   Out_Pivot(t.w, c.Input());
   EXPECT_THAT(
       t.Report(),
@@ -40,10 +40,10 @@ TEST(OutPivot, PrintsOneSevenCharacterColumnPerMetallicMaterial) {
 TEST(OutPivot, ALongReferenceMarkStartsTheLine) {
   Pivot_Case c;
   c.ref = 1;
-  Lines part = kPivotPart;
+  Lines body = kPivotLines;
   const std::string mark(100, 'R');  // 7 + 42 - 50 < 0
-  part[4] = "$_72 " + mark;
-  Loaded_Template t(part, false);
+  body[4] = "$_72 " + mark;
+  Loaded_Template t(body, false);
   Out_Pivot(t.w, c.Input());
   ASSERT_GE(t.Report().size(), 4u);
   EXPECT_EQ(t.Report()[3], mark);

@@ -366,13 +366,13 @@ inline Lines Template_Head() {
           "$_80 Ferrailles : Ferraille", "$_81 Fontes : Fonte",       "$_82 Autres :"};
 }
 
-// A template loaded from the head and `part`, with a report that receives its lines.
+// A template loaded from the head and `body`, with a report that receives its lines.
 struct Loaded_Template {
   // The template replaces the labels of `into` (its own ones when null).
-  explicit Loaded_Template(const Lines& part, bool for_bed = true,
+  explicit Loaded_Template(const Lines& body, bool for_bed = true,
                            Category_Labels* into = nullptr) {
     Lines all = Template_Head();
-    Append(all, part);
+    Append(all, body);
     Write_Lines(dir.File("canevas.txt"), all);
     tpl.Out_Init(Standard_Factory(), dir.File("canevas.txt"), for_bed,
                  into != nullptr ? *into : labels);

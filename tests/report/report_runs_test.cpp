@@ -20,30 +20,30 @@ const std::string kInstalledTemplate = std::string(MELTORA_SOURCE_DIR) + "/data/
 struct Template_Line {
   std::string tag, text;
 };
-std::vector<Template_Line> Part_Of_Installed(const std::string& from, const std::string& to) {
+std::vector<Template_Line> Lines_Of_Installed(const std::string& from, const std::string& to) {
   bool not_found = true;
   auto lines = Read_Lines(Ansi(kInstalledTemplate), 1, 0, not_found, &Standard_Factory());
   EXPECT_FALSE(not_found);
-  std::vector<Template_Line> part;
+  std::vector<Template_Line> body;
   bool inside = false;
   for (const std::string& ansi : Utf8_Texts(*lines)) {
     if (ansi.find(from) != std::string::npos) inside = true;
     if (!inside) continue;
     const std::string text = ansi.size() > 5 ? ansi.substr(5) : "";
-    part.push_back({ansi.substr(0, std::min<std::size_t>(5, ansi.size())), text});
+    body.push_back({ansi.substr(0, std::min<std::size_t>(5, ansi.size())), text});
     if (ansi.find(to) != std::string::npos) break;
   }
-  return part;
+  return body;
 }
 
 // Each template text (but those of the tags in `unprinted`) appears in the report, in order:
 // every section took its key and labels where the template has them. Two texts may share a
 // line (a label and the one that follows it).
-void Expect_In_Order(const std::vector<Template_Line>& part, const std::vector<std::string>& report,
+void Expect_In_Order(const std::vector<Template_Line>& body, const std::vector<std::string>& report,
                      const std::vector<std::string>& unprinted) {
   std::size_t at = 0;
   std::size_t column = 0;
-  for (const Template_Line& line : part) {
+  for (const Template_Line& line : body) {
     std::string text = Trimmed(line.text);
     if (text.empty()) continue;
     if (std::find(unprinted.begin(), unprinted.end(), Trimmed(line.tag)) != unprinted.end()) {
@@ -101,7 +101,7 @@ TEST(BedReportRun, TheFullLevelConsumesEverySectionOfTheInstalledTemplate) {
   const Bed_Run_Result r = Run_Bed(kDetailFull);
   ASSERT_FALSE(r.lines.empty());
   EXPECT_EQ(r.lines.front(), "LIT DE FUSION OPTIMAL");
-  Expect_In_Order(Part_Of_Installed("$_OUT", "$_63"), r.lines, {"$_50"});
+  Expect_In_Order(Lines_Of_Installed("$_OUT", "$_63"), r.lines, {"$_50"});
   Expect_Readable(r.lines);
   EXPECT_EQ(r.file, r.written);
   ASSERT_EQ(r.page_breaks.size(), 2u);
@@ -114,12 +114,12 @@ TEST(BedReportRun, TheFullLevelConsumesEverySectionOfTheInstalledTemplate) {
 
 TEST(BedReportRun, ShorterLevelsStopEarlier) {
   const Bed_Run_Result summary = Run_Bed(kDetailSummary);
-  Expect_In_Order(Part_Of_Installed("$_OUT", "Poussi"), summary.lines, {});
+  Expect_In_Order(Lines_Of_Installed("$_OUT", "Poussi"), summary.lines, {});
   ASSERT_EQ(summary.page_breaks.size(), 1u);
   EXPECT_EQ(static_cast<std::size_t>(summary.page_breaks[0]), summary.lines.size());
 
   const Bed_Run_Result bed = Run_Bed(kDetailBedOnly);
-  Expect_In_Order(Part_Of_Installed("$_OUT", "Valeur moyenne"), bed.lines, {});
+  Expect_In_Order(Lines_Of_Installed("$_OUT", "Valeur moyenne"), bed.lines, {});
   EXPECT_TRUE(bed.page_breaks.empty());
   EXPECT_NE(bed.lines.back().find("Valeur moyenne des retours"), std::string::npos);
   // Every material is listed at this level: six rows between the returns and the totals.
@@ -132,7 +132,7 @@ TEST(BedReportRun, ShorterLevelsStopEarlier) {
   EXPECT_EQ(total - returns, 8);
 }
 
-TEST(PivotReportRun, ConsumesEverySectionOfThePivotPart) {
+TEST(PivotReportRun, ConsumesEverySectionOfThePivotLines) {
   Pivot_Case c;
   Temp_Dir dir;
   Line_List report(&Standard_Factory());
@@ -141,7 +141,7 @@ TEST(PivotReportRun, ConsumesEverySectionOfThePivotPart) {
   const std::vector<std::string> lines = Utf8_Texts(report);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "VALEURS PIVOT");
-  Expect_In_Order(Part_Of_Installed("$_MRG", "$_75"), lines, {});
+  Expect_In_Order(Lines_Of_Installed("$_MRG", "$_75"), lines, {});
   Expect_Readable(lines);
   EXPECT_EQ(Read_Bytes(destination).size(), [&] {
     std::size_t n = 0;
