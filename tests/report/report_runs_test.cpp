@@ -132,6 +132,26 @@ TEST(BedReportRun, ShorterLevelsStopEarlier) {
   EXPECT_EQ(total - returns, 8);
 }
 
+TEST(BedReportRun, ATemplateWithoutItsSectionsGivesBlankLabels) {
+  Heat_Case c;
+  Temp_Dir dir;
+  Lines all = Template_Head();
+  Append(all, {"$_OUTLIT", "     sans sections"});
+  Write_Lines(dir.File("canevas.txt"), all);
+  Line_List report(&Standard_Factory());
+  Vect_Ent page_breaks;
+  Write_Bed_Report(Standard_Factory(), dir.File("canevas.txt"), kDetailFull, c.run.Input(), report,
+                   page_breaks, dir.File("lit.txt"));
+  const std::vector<std::string> lines = Utf8_Texts(report);
+  // The first copy takes every line; each label after it is empty.
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "LIT");
+  EXPECT_EQ(lines[1], "sans sections");
+  EXPECT_EQ(lines[2], S(41) + "     (EUR/t)    (kg/tfl)   (EUR/tfl)");
+  Expect_Readable(lines);
+  EXPECT_EQ(page_breaks.GetCount(), 2);
+}
+
 TEST(PivotReportRun, ConsumesEverySectionOfThePivotLines) {
   Pivot_Case c;
   Temp_Dir dir;
