@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "materials/categories.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
@@ -16,8 +15,7 @@ namespace meltora {
 Main_Win::Main_Win(Obj_Factory& factory, std::string config_path)
     : factory_(factory),
       config_path_(config_path.empty() ? kDefaultConfigName : std::move(config_path)),
-      bases_(factory),
-      category_labels_(Default_Family_Labels()) {
+      bases_(factory) {
   if (!Rd_Config(config_path_, config_)) {
     UI().Message_Box("Pb initialisation", "Fichier de configuration introuvable",
                      Msg_Buttons::Ok, Msg_Icon::None);

@@ -2,7 +2,6 @@
 // The logic of the main window: the program-wide state (configuration, bases, open study,
 // results texts), the flags that decide which commands are available, the shown text and the
 // commands. It reaches the screen only through UI().
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "foundation/vectors.h"
 #include "project/project_writer.h"
+#include "report/category_labels.h"
 #include "shell/config_data.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
@@ -130,7 +130,7 @@ class Main_Win {
   std::unique_ptr<Line_List>& Bed_Text() { return bed_text_; }
   std::unique_ptr<Line_List>& Pivot_Text() { return pivot_text_; }
   Vect_Ent& Page_Breaks() { return page_breaks_; }
-  std::array<std::string, 3>& Category_Labels() { return category_labels_; }
+  Category_Labels& Labels() { return category_labels_; }
 
   // The names of the bases for reading a study, and the sources of the study writer.
   Base_Names Names_Of_Bases() const;
@@ -157,7 +157,7 @@ class Main_Win {
   std::unique_ptr<Line_List> bed_text_;
   std::unique_ptr<Line_List> pivot_text_;
   Vect_Ent page_breaks_;
-  std::array<std::string, 3> category_labels_;
+  Category_Labels category_labels_;
   std::string caption_ = kProgramTitle;
 };
 
