@@ -74,14 +74,11 @@ void Apply_Yield_Line(const Project_Model& model, int line, const Name_List& ele
   }
 }
 
-// The family line (1 for the scrap, 2 for the pig irons) when some yield line names the
-// family; 0 otherwise.
+// The family's yield line (1 for the scrap, 2 for the pig irons) when the line at that place
+// names the family; 0 otherwise, so that no other material's yields apply.
 int Family_Line(const Project_Model& model, const char* key, int line) {
-  if (!model.Has_Yields()) return 0;
-  const Name_List& names = model.Yield_Names();
-  std::string k = key;
-  if (names.Find_Substring(k, true) == 0 || line > names.GetCount()) return 0;
-  return line;
+  if (!model.Has_Yields() || line > model.Yield_Names().GetCount()) return 0;
+  return Str_Pos(model.Yield_Names().Get(line), key, true) >= 0 ? line : 0;
 }
 
 int Addition_Line(const Project_Model& model, const std::string& name) {

@@ -20,12 +20,6 @@ using namespace meltora::testing;
 
 constexpr double kTol = 1e-12;
 
-// Columns of the small study.
-constexpr int kBlast = 6;
-constexpr int kCOcol = 7;
-constexpr int kCO2col = 8;
-constexpr int kLosses = 9;
-
 int Row(const Charge_Programme& p, const std::string& name) {
   const auto& rows = p.names.rows;
   const auto it = std::find(rows.begin(), rows.end(), name);
@@ -140,6 +134,9 @@ TEST(ChargeProgramme, LossOxygenCarbonCombustionAndSiliconRows) {
   Small_Bed bed;
   const auto p = BuildProgramme(bed.Inputs());
   Expect_Row(*p, "bilan_pertes", {0, 0, 0, 0, 0, 0, 0, 0, 1}, 0.4 * 6 * 3000 / 18 / 1000);
+  // Without an annual production the losses are shared as the bounds are: over 0.1 kt.
+  bed.model->Gen_Data().Put(1, 0.0);
+  EXPECT_NEAR(BuildProgramme(bed.Inputs())->b.Get(3), 0.4 * 6 * 3000 / 0.1 / 1000, 1e-12);
   // Oxygen of the charge less that of the slag oxides and of the gases; H leaves as H2O.
   const double ca = 1 / 0.7 - 1;
   Expect_Row(*p, "oxygene",

@@ -7,8 +7,10 @@
 #include "engine/ferr_oxyd.h"
 #include "engine/returns_adjustment.h"
 #include "engine/bed_positions.h"
+#include "foundation/matrices.h"
 #include "foundation/obj_list.h"
 #include "platform/encoding.h"
+#include "text/name_list.h"
 #include "thermo/thermo_fixture.h"
 
 namespace meltora {
@@ -112,6 +114,31 @@ TEST(RdOxTh, AdditionsTakeTheirOwnYieldLineWithinZeroToOne) {
   for (int e = 1; e <= kElements; ++e) {
     EXPECT_EQ(q.run.Yf.Get(e, 1), Class(*q.thermo, Class_Kind::Yield_Iron).Get(e, 3)) << e;
   }
+}
+
+TEST(RdOxTh, FamilyLinesApplyOnlyAtTheirPlaces) {
+  // The family lines swapped: neither family takes the other's yields.
+  const auto thermo = Small_Thermo();
+  const auto model = Read_Small_Study(Small_Study_Lines());
+  auto names = std::make_unique<Name_List>();
+  names->Assign(model->Yield_Names());
+  names->Put(1, "FONTES");
+  names->Put(2, "FERRAILLES");
+  auto columns = std::make_unique<Name_List>();
+  columns->Assign(model->Yield_Columns());
+  auto matrix = std::make_unique<Mat_Reel>();
+  matrix->Assign(model->Yield_Matrix());
+  ASSERT_TRUE(model->Set_Yields(std::move(names), std::move(columns), std::move(matrix)));
+  Run_Materials run;
+  run.compositions = Compositions({"Acier A", "Fonte F"},
+                                  {{{kFe, 0.97}, {kSi, 0.003}, {kO, 0.02}, {kX, 0.007}},
+                                   {{kFe, 0.93}, {kSi, 0.02}}});
+  run.n_scrap = 1;
+  run.n_pig = 1;
+  Rd_Ox_Th(*thermo, *model, 0, run);
+  EXPECT_NEAR(run.Yf.Get(kSi, 1), 0.85 * (1 - run.St.Get(kSi, 1)), 1e-15);
+  EXPECT_EQ(run.Yf.Get(kSi, 2), 0.9);
+  EXPECT_EQ(run.RYf.Get(kSi), 0.9);
 }
 
 TEST(RdOxTh, ReturnsMeltAsAPigIronEvenWithoutPigIron) {
