@@ -84,6 +84,8 @@ class Charge_Run {
   Run_Materials materials;
   Run_Enthalpies enthalpies;
   // The optimal bed: the solution of the last solve, its cost vector, its physical results.
+  // Material m of the run is entry m of X and c, named by entry m of the names attached to
+  // materials.compositions; its place in the study is materials.selection[m].
   std::unique_ptr<Vect_Reel> X;
   std::unique_ptr<Vect_Reel> c;
   Bed_Results results;

@@ -90,6 +90,7 @@ class Pivot_Table {
   }
 
   void Values() {
+    if (out_.M == 0) return;
     const int ref = out_.ref;
     out_.Piv_Valeur.Put(ref, prices_->Get(ref));
     out_.Piv_Ecart.Put(ref, 0.0);
