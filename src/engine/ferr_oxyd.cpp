@@ -24,8 +24,8 @@ constexpr double kAlOxidisedMax = 0.8;
 constexpr double kOxygenShare = 0.54;
 constexpr double kCatchAllShare = 0.3;
 
-// One of the four oxidised metals of the programme; an element absent from the database
-// takes no part.
+// One of the four oxidised metals of the programme; an element absent from the database is
+// left out.
 struct Metal {
   int pos = 0;
   double a = 0.0;
