@@ -41,6 +41,7 @@ struct Bed_Results {
   Vect_Reel P;       // iron composition (mass fractions)
   Vect_Reel Q;       // returns composition
   Vect_Reel S;       // oxide of each element in the slag
+  double Basicity = 0.0;  // basicity index of the slag: (CaO + MnO + MgO) / (SiO2 + Al2O3)
   Vect_Reel Gt;      // top gas, mass per species
   Vect_Reel Go;      // dust: oxides of non-gaseous elements carried by the top gas
   Vect_Reel GtFrac;  // top-gas molar fractions

@@ -1,0 +1,46 @@
+#pragma once
+// What the results writers read, gathered as references so that a caller (or a test) hands
+// every quantity over in one piece.
+#include "engine/run_results.h"
+
+namespace meltora {
+
+class Category_Labels;
+class Mat_Reel;
+class Project_Model;
+class Thermo_Base;
+class Vect_Reel;
+
+// One optimal-bed run.
+struct Bed_Report_Input {
+  const Project_Model& project;
+  const Thermo_Base& thermo;
+  const Run_Materials& materials;
+  const Run_Enthalpies& enthalpies;
+  // The solution: the quantity of each material, then blast, CO, CO2 and heat losses, per
+  // unit of iron.
+  const Vect_Reel& X;
+  const Bed_Results& results;
+  double marg_ret = 0.0;  // marginal value of the returns
+  double avg_ret = 0.0;   // average value of the returns
+  // Printed before material names; loading the template replaces them.
+  Category_Labels& labels;
+};
+
+// One pivot-values run.
+struct Pivot_Report_Input {
+  const Project_Model& project;
+  // Column 1 the practical reference bed, column 1 + k its derivative for metallic material k.
+  const Mat_Reel& piv_lits;
+  // Material cost of the reference bed, then its derivative per metallic material.
+  const Vect_Reel& piv_cout;
+  // Pivot value of each metallic material.
+  const Vect_Reel& piv_valeur;
+  int ref = 1;  // the reference material
+  Category_Labels& labels;
+};
+
+// Content of element e in material j of the run; 0 outside the compositions.
+double Content(const Run_Materials& materials, int j, int e);
+
+}  // namespace meltora
