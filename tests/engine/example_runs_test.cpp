@@ -2,6 +2,7 @@
 // program's own readers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "data/installation.h"
@@ -10,7 +11,10 @@
 #include "engine/lp_export.h"
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
+#include "engine/preselection.h"
 #include "project/project_model.h"
+#include "report/category_labels.h"
+#include "report/heat_balance.h"
 #include "shell/standard_factory.h"
 #include "text/line_list.h"
 #include "text/name_list.h"
@@ -34,6 +38,35 @@ class ExampleRuns : public Installed_Test, public ::testing::WithParamInterface<
     return Read_Study(*Source_Lines(std::string("examples/") + GetParam().file));
   }
   Run_Sources Sources() { return Sources_Of(installation.bases, Standard_Factory()); }
+};
+
+class ExampleRunsWithoutPigIron : public Installed_Test {};
+
+// The study's own selection, as flags parallel to the bases' names.
+struct Selection {
+  explicit Selection(const Project_Model& model) {
+    const Loaded_Bases& b = Installed().bases;
+    const std::array<std::pair<Vect_Bool*, Base_Kind>, 3> bases = {
+        {{&scrap, Base_Kind::Scrap}, {&pig, Base_Kind::Pig}, {&additions, Base_Kind::Addition}}};
+    for (const auto& [flags, kind] : bases) {
+      const Name_List& names = *b.Names(kind);
+      flags->SetCount(names.GetCount());
+      for (int i = 1; i <= names.GetCount(); ++i) {
+        flags->Put(i, model.Sel_Names().Find_Name(names.Get(i), true) > 0);
+      }
+    }
+  }
+  Selection& Without_Pig_Irons() {
+    for (int i = 1; i <= pig.GetCount(); ++i) pig.Put(i, false);
+    return *this;
+  }
+  void Apply(Project_Model& model, Installation& installation) const {
+    const Loaded_Bases& b = installation.bases;
+    UpdatePreselection(model, {*b.Names(Base_Kind::Scrap), scrap}, {*b.Names(Base_Kind::Pig), pig},
+                       {*b.Names(Base_Kind::Addition), additions}, installation.Thermo());
+  }
+
+  Vect_Bool scrap, pig, additions;
 };
 
 int Material(const Charge_Run& run, const char* prefix) {
@@ -62,11 +95,36 @@ TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
   EXPECT_NEAR(heat, programme->b.Get(2), 1e-9);
   run.Restore();
 
+  // The heat balance of the report closes on the bed.
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+
   const int n = run.materials.Count();
   const Example& e = GetParam();
   EXPECT_NEAR(1000 * run.X->Get(Material(run, "Coke")), e.coke, 0.02 * e.coke);
   EXPECT_NEAR(1000 * run.X->Get(n + 1) / Blast_Density(), e.blast, 0.02 * e.blast);
   EXPECT_NEAR(1000 * run.results.S.Sum(), e.slag, 0.02 * e.slag);
+}
+
+// A study with returns and no pig iron: the returns melt as a pig iron would, and the heat
+// balance still closes.
+TEST_F(ExampleRunsWithoutPigIron, TheHeatBalanceCloses) {
+  auto model = Read_Study(*Source_Lines("examples/GRISE_VF.D"));
+  ASSERT_NE(model, nullptr);
+  ASSERT_GT(model->Return_Data().Get(1), 0.0);
+  Selection(*model).Without_Pig_Irons().Apply(*model, installation);
+  ASSERT_EQ(model->Cat_Counts().Get(2), 0);
+  Charge_Run run(Sources_Of(installation.bases, Standard_Factory()), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  EXPECT_NEAR(run.results.P.Sum(), 1.0, 1e-9);
 }
 
 TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {
