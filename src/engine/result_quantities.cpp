@@ -77,6 +77,7 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
     for (int j = 1; j <= run.Count(); ++j) s += X.Get(j) * Composition(run, j).Get(e) * run.Ys.Get(e, j);
     out.S.Put(e, s / mo.Get(e));
   }
+  out.Basicity = Indice_Basicite(th, out.S);
 }
 
 double Indice_Basicite(const Thermo_Base& thermo, const Vect_Reel& S) {

@@ -18,7 +18,7 @@ struct Result_Inputs {
 
 // P and Q from the solution X (materials, blast, CO, CO2, losses).
 void Calc_Fonte(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out);
-// S; needs Q.
+// S and its basicity index; needs Q.
 void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out);
 // (CaO + MnO + MgO) / (SiO2 + Al2O3) of the slag S; 0 when the slag holds no silica or
 // alumina, the index being undefined then. An element the database lacks counts 0.

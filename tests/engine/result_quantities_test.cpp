@@ -79,6 +79,7 @@ TEST(CalcLaitier, OxidesOfTheSlagAndBasicity) {
   EXPECT_EQ(r.S.Get(kC), 0.0);
   EXPECT_EQ(r.S.Get(kO), 0.0);
   EXPECT_NEAR(Indice_Basicite(*bed.thermo, r.S), (ca + mn) / (si + al), kTol);
+  EXPECT_EQ(r.Basicity, Indice_Basicite(*bed.thermo, r.S));
   // Without silica or alumina the index is not defined: 0, never a division by zero.
   Vect_Reel basic_only;
   Put_Values(basic_only, kElements, {{kCa, 0.02}, {kMn, 0.01}});
