@@ -11,6 +11,7 @@
 #include "platform/encoding.h"
 #include "project/project_fixtures.h"
 #include "shell/standard_factory.h"
+#include "text/line_list.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora {
@@ -109,6 +110,28 @@ TEST_F(Commands, AnInfeasibleStudyReportsItsCodeOnceAndChangesNothing) {
   EXPECT_EQ(ui.messages[0].caption, Ansi("Pas de solution trouvée"));
   EXPECT_EQ(ui.messages[0].text, Ansi("Erreur SIMPLEXE n° 2"));
   EXPECT_EQ(ui.messages[0].buttons, Msg_Buttons::Ok);
+}
+
+TEST_F(Commands, AStudyWhoseMaterialsAreInNoBaseFindsNoBed) {
+  const auto text = Source_Lines("examples/GRISE_VF.D");
+  // Every material line names a material that no base holds.
+  for (std::int32_t i = 1; i <= text->GetCount(); ++i) {
+    std::string line = text->Line_Text(i);
+    if (line.rfind("$_M", 0) == 0) {
+      line.replace(4, 4, "Zzz ");
+      text->GoTo(i);
+      text->Set_Current_Text(line);
+    }
+  }
+  auto model = Read_Study(*text);
+  ASSERT_NE(model, nullptr);
+  Charge_Run run(Sources(), *model);
+  const Run_Outcome outcome = Optimal_Bed(run);
+  EXPECT_EQ(run.materials.Count(), 0);
+  EXPECT_FALSE(outcome.Solved());
+  Pivot_Results r;
+  EXPECT_EQ(Pivot_Values(run, r).failed, Pivot_Search::Reference);
+  Expect_Class_Matrices_Restored();
 }
 
 TEST_F(Commands, ReturnsThatCannotSettleSolveNothing) {
