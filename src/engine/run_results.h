@@ -33,6 +33,7 @@ struct Run_Materials {
   Vect_Reel RYf, RYs, RYg;       // the yields of the returns
   Vect_Reel RSt, RDis;           // the state and dissociation heat of the returns
   Vect_Ent classes;              // class number of each material
+  Vect_Ent selection;            // position of each material in the study's Sel_Names
 };
 
 // The physical results of a solution, per unit mass of liquid iron.

@@ -31,10 +31,9 @@ double Returns_Rate(const Bed_Report_Input& in) {
 // cost of the bed.
 void Out_Valuation(Report_Writer& w, const Bed_Report_Input& in, const std::string& h3, double tc) {
   const int n_mat = in.materials.Count();
-  const Vect_Reel& price = in.project.Price_Data();
-  const double w1 = Entry(price, n_mat + 1);
-  const double w2 = Entry(price, n_mat + 2);
-  const double w3 = Entry(price, n_mat + 3);
+  const double w1 = Gas_Cost(in.project, 1);
+  const double w2 = Gas_Cost(in.project, 2);
+  const double w3 = Gas_Cost(in.project, 3);
   // A credit (a negative cost, CO valued above its treatment) is a set cost too.
   if (std::abs(w1) <= kValuedPrice && std::abs(w2) <= kValuedPrice &&
       std::abs(w3) <= kValuedPrice) {
@@ -88,8 +87,6 @@ void Mark_Page_Break(const Report_Writer& w, Vect_Ent& page_breaks) {
 void Out_Lit(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Report_Input& in, bool bed_only) {
   page_breaks.Reset();
   const Run_Materials& m = in.materials;
-  const Vect_Reel& price = in.project.Price_Data();
-  const Name_List& names = in.project.Sel_Names();
   const double r1 = Returns_Rate(in);
   const std::string& u1 = w.Unit(1);
   const std::string& u2 = w.Unit(2);
@@ -111,11 +108,12 @@ void Out_Lit(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Report_Input& in
   double total = r1;
   for (int j = 1; j <= m.Count(); ++j) {
     const double x = Entry(in.X, j);
-    const double p = Entry(price, j);
+    const double p = Material_Price(in.project, m, j);
     tc += x * p;
     total += x;
     if (x <= kListedQuantity && !bed_only) continue;
-    const std::string name = in.labels.Get(Material_Category(j, m.n_scrap, m.n_pig)) + names.Get(j);
+    const std::string name = in.labels.Get(Material_Category(j, m.n_scrap, m.n_pig)) +
+                             Material_Name(in.project, m, j);
     w.Line("  " + Fit(name, 38, 0) + Num(p, 12, 0) + Num(1000.0 * x, 12, 1) + Num(x * p, 12, 1));
   }
 

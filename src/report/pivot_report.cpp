@@ -49,12 +49,10 @@ void Value_Lines(Report_Writer& w, const std::string& key, const std::string& un
 void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   const Mat_Reel& pm = in.piv_lits;
   const int columns = pm.GetCols() - 1;
-  const Vect_Ent& counts = in.project.Cat_Counts();
-  const int n_scrap = counts.Get(1);
-  const int n_pig = counts.Get(2);
-  const int n_mat = n_scrap + n_pig + counts.Get(3);
-  const Name_List& names = in.project.Sel_Names();
-  const Vect_Reel& price = in.project.Price_Data();
+  const Run_Materials& m = in.materials;
+  const int n_scrap = m.n_scrap;
+  const int n_pig = m.n_pig;
+  const int n_mat = m.Count();
   const std::string& u1 = w.Unit(1);
   const std::string& u2 = w.Unit(2);
 
@@ -76,8 +74,10 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
 
   w.Copy("$_Ins");
   for (int j = 1; j <= n_mat; ++j) {
-    const std::string name = in.labels.Get(Material_Category(j, n_scrap, n_pig)) + names.Get(j);
-    std::string line = "  " + Fit(name, 29, 0) + Fit(Num(Entry(price, j), 6, 0), 12, 2);
+    const std::string name =
+        in.labels.Get(Material_Category(j, n_scrap, n_pig)) + Material_Name(in.project, m, j);
+    std::string line =
+        "  " + Fit(name, 29, 0) + Fit(Num(Material_Price(in.project, m, j), 6, 0), 12, 2);
     for (int k = 1; k <= columns; ++k) {
       const double v = 1000.0 * Entry(pm, j, 1 + k);
       line += std::abs(v) <= kNoQuantity ? Cell("_") : Value_Cell(v);

@@ -1,6 +1,8 @@
 #pragma once
 // What the results writers read, gathered as references so that a caller (or a test) hands
 // every quantity over in one piece.
+#include <string>
+
 #include "engine/run_results.h"
 
 namespace meltora {
@@ -30,6 +32,8 @@ struct Bed_Report_Input {
 // One pivot-values run.
 struct Pivot_Report_Input {
   const Project_Model& project;
+  // The run's materials: their families and their places in the study.
+  const Run_Materials& materials;
   // Column 1 the practical reference bed, column 1 + k its derivative for metallic material k.
   const Mat_Reel& piv_lits;
   // Material cost of the reference bed, then its derivative per metallic material.
@@ -42,5 +46,13 @@ struct Pivot_Report_Input {
 
 // Content of element e in material j of the run; 0 outside the compositions.
 double Content(const Run_Materials& materials, int j, int e);
+
+// Name and price of material j of the run, read at its place in the study (a preselected name
+// that no base holds is not in the run).
+const std::string& Material_Name(const Project_Model& project, const Run_Materials& materials,
+                                 int j);
+double Material_Price(const Project_Model& project, const Run_Materials& materials, int j);
+// Cost per tonne of the blast (g = 1), of CO (2) and of CO2 (3), after the material prices.
+double Gas_Cost(const Project_Model& project, int g);
 
 }  // namespace meltora

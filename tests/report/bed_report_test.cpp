@@ -105,6 +105,20 @@ TEST(OutLit, TheBedAloneListsEveryMaterialAndTheReturns) {
   EXPECT_EQ(lines[10], kMarginal);
 }
 
+TEST(OutLit, AStudyMaterialMissingFromTheBasesShiftsNoNameNorPrice) {
+  Hand_Study s = Bed_Case::With_Valuation();
+  s.names = {"E24", "INCONNU", "TOLES", "HEMATITE", "COKE"};
+  s.prices = {310, 999, 280, 420, 450};
+  Bed_Case c(s);  // the run holds four materials: the study's first, third, fourth and fifth
+  c.run.materials.selection.Assign(Vect_Ent{1, 3, 4, 5});
+  const auto lines = c.Lit(true);
+  EXPECT_EQ(lines[4], kRowE24);
+  EXPECT_EQ(lines[5], "  Ferraille TOLES" + S(23) + S(9) + "280" + S(9) + "0.0" + S(9) + "0.0");
+  EXPECT_EQ(lines[6], kRowPig);
+  EXPECT_EQ(lines[7], kRowCoke);
+  EXPECT_EQ(lines[11], "  Vent" + S(34) + S(10) + "40" + S(7) + "900.0" + S(8) + "36.0");
+}
+
 TEST(OutLit, ACreditAloneStillShowsTheValuation) {
   Hand_Study s;
   s.valuation = {0, 0, 20};  // CO valued, nothing else: a negative CO cost

@@ -334,6 +334,9 @@ struct Heat_Case {
 // E24, TOLES (scraps), HEMATITE (pig iron), COKE; three metallic materials, TOLES the reference.
 struct Pivot_Case {
   Pivot_Case() : project(Hand_Study().Build()), lits(8, 4) {
+    materials.n_scrap = 2;
+    materials.n_pig = 1;
+    materials.n_add = 1;
     const double derivatives[4][3] = {
         {-1.0, 0.000005, -0.5}, {0.0, 1.0, -1234.5678}, {0.2, -0.00001, 1.0}, {0.01, -0.0203, 0.0}};
     for (int j = 1; j <= 4; ++j) {
@@ -346,6 +349,7 @@ struct Pivot_Case {
   }
   Pivot_Report_Input Input() {
     return {.project = *project,
+            .materials = materials,
             .piv_lits = lits,
             .piv_cout = costs,
             .piv_valeur = values,
@@ -353,6 +357,7 @@ struct Pivot_Case {
             .labels = labels};
   }
   std::unique_ptr<Project_Model> project;
+  Run_Materials materials;
   Mat_Reel lits;
   Vect_Reel costs;
   Vect_Reel values;

@@ -1,0 +1,134 @@
+#include "engine/charge_run.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/enthalpies.h"
+#include "engine/material_data.h"
+#include "engine/returns_adjustment.h"
+#include "engine/simplexe.h"
+#include "materials/extract_materials.h"
+#include "project/project_model.h"
+#include "text/name_list.h"
+#include "thermo/loaded_bases.h"
+#include "thermo/thermo_base.h"
+
+namespace meltora {
+Run_Sources Sources_Of(Loaded_Bases& bases, Obj_Factory& factory) {
+  Run_Sources s{bases.Base(Base_Kind::Scrap), bases.Base(Base_Kind::Pig),
+                bases.Base(Base_Kind::Addition), &bases.Thermo(), &factory};
+  if (s.scrap == nullptr || s.pig == nullptr || s.additions == nullptr || !s.thermo->Bound()) {
+    throw std::logic_error("a run needs the loaded bases");
+  }
+  return s;
+}
+
+Charge_Run::Charge_Run(const Run_Sources& sources, Project_Model& model)
+    : sources_(sources), model_(model) {}
+
+Charge_Run::~Charge_Run() {
+  Restore();
+}
+
+void Charge_Run::Prepare() {
+  Thermo_Base& thermo = *sources_.thermo;
+  positions_ = Find_Bed_Positions(thermo);
+  Extracted_Materials extracted =
+      Extract_Materials(*sources_.scrap, *sources_.pig, *sources_.additions, model_.Sel_Names(),
+                        thermo.Elt_Names(), *sources_.factory);
+  materials.compositions = std::move(extracted.materials);
+  materials.n_scrap = extracted.n_scrap;
+  materials.n_pig = extracted.n_pig;
+  materials.n_add = extracted.n_add;
+  Map_Selection();
+  Rd_Ox_Th(thermo, model_, extracted.gangue_col, materials);
+  Evaluate_Enthalpies(thermo, model_.Temp_Data(), enthalpies);
+  Install_Base(true);
+}
+
+// Each material's place among the study's names: a name left out of the extraction leaves
+// a gap that the prices and bounds must not slip into.
+void Charge_Run::Map_Selection() {
+  const Name_List& selected = model_.Sel_Names();
+  const auto& names = static_cast<const Name_List&>(materials.compositions->Attached());
+  std::vector<bool> used(static_cast<std::size_t>(selected.GetCount()) + 1, false);
+  materials.selection.SetCount(materials.Count());
+  for (int m = 1; m <= materials.Count(); ++m) {
+    for (int i = 1; i <= selected.GetCount(); ++i) {
+      if (used[static_cast<std::size_t>(i)] || selected.Get(i) != names.Get(m)) continue;
+      used[static_cast<std::size_t>(i)] = true;
+      materials.selection.Put(m, static_cast<std::int16_t>(i));
+      break;
+    }
+  }
+}
+
+void Charge_Run::Install_Base(bool with_dissociation) {
+  Thermo_Base& thermo = *sources_.thermo;
+  thermo.Install_Working(Class_Kind::State, Matrix_Copy(materials.St));
+  if (with_dissociation) {
+    thermo.Install_Working(Class_Kind::Dissociation_H, Matrix_Copy(materials.Dis));
+  }
+  thermo.Install_Working(Class_Kind::Yield_Iron, Matrix_Copy(materials.Yf));
+  thermo.Install_Working(Class_Kind::Yield_Slag, Matrix_Copy(materials.Ys));
+  thermo.Install_Working(Class_Kind::Yield_Gas, Matrix_Copy(materials.Yg));
+}
+
+std::unique_ptr<Charge_Programme> Charge_Run::Build(const Build_Function& build) {
+  const double r1 = model_.Return_Data().Get(1);
+  const double r4 = model_.Return_Data().Get(4);
+  if (!Returns_Settle(materials, r1, r4, positions_)) return nullptr;
+  Working_Matrices w = Adjust_Returns(materials, r1, r4, positions_);
+  Thermo_Base& thermo = *sources_.thermo;
+  thermo.Install_Working(Class_Kind::State, std::move(w.St));
+  thermo.Install_Working(Class_Kind::Yield_Iron, std::move(w.Yf));
+  thermo.Install_Working(Class_Kind::Yield_Slag, std::move(w.Ys));
+  thermo.Install_Working(Class_Kind::Yield_Gas, std::move(w.Yg));
+  return build(Inputs());
+}
+
+Solution Charge_Run::Solve(const Build_Function& build) {
+  Solution s;
+  auto programme = Build(build);
+  if (!programme) {
+    s.outcome.returns_diverge = true;
+    return s;
+  }
+  std::int16_t code = 0;
+  s.x = Simplexe(programme->A, programme->c, programme->b, programme->n_eq, code, true);
+  s.outcome.code = code;
+  if (code != 0) s.x.reset();
+  s.c = std::make_unique<Vect_Reel>();
+  s.c->Assign(programme->c);
+  Install_Base(false);
+  return s;
+}
+
+void Charge_Run::Restore() {
+  if (sources_.thermo != nullptr) sources_.thermo->Reset_Class_Matrices();
+}
+
+Programme_Inputs Charge_Run::Inputs() const {
+  const Thermo_Base& thermo = *sources_.thermo;
+  return {&thermo, &model_, &materials, &enthalpies,
+          Bed_Matrices{&thermo.Class_State(), &thermo.Class_Dissociation_H(),
+                       &thermo.Class_Yield_Iron(), &thermo.Class_Yield_Slag(),
+                       &thermo.Class_Yield_Gas()}};
+}
+
+Result_Inputs Charge_Run::Results_Inputs() const {
+  return {sources_.thermo, &model_, &materials};
+}
+
+Returns_Rate::Returns_Rate(Project_Model& model)
+    : model_(model), initial_(model.Return_Data().Get(1)) {}
+
+Returns_Rate::~Returns_Rate() {
+  model_.Return_Data().Put(1, initial_);
+}
+
+void Returns_Rate::Set(double rate) {
+  model_.Return_Data().Put(1, rate);
+}
+
+}  // namespace meltora

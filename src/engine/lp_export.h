@@ -1,0 +1,18 @@
+#pragma once
+// The study's charge-bed programme, at its own returns rate, as an LP file that any LP solver
+// can read.
+#include <string>
+
+namespace meltora {
+
+class Project_Model;
+struct Run_Sources;
+
+enum class LP_Export { Written, Returns_Diverge, Not_Written };
+
+// Prepares a run of the study, builds its programme and writes it to path. The database's
+// class matrices are restored afterwards.
+LP_Export Write_Study_LP(const Run_Sources& sources, Project_Model& model,
+                         const std::string& path);
+
+}  // namespace meltora

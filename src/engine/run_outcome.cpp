@@ -1,0 +1,25 @@
+#include "engine/run_outcome.h"
+
+#include "platform/encoding.h"
+#include "platform/user_interface.h"
+#include "text/messages.h"
+
+namespace meltora {
+
+std::string No_Solution_Caption() {
+  return Ansi("Pas de solution trouvée");
+}
+
+void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome) {
+  if (outcome.Solved()) return;
+  if (outcome.returns_diverge) {
+    UI().Message_Box(caption,
+                     Ansi("Taux de retours trop élevé : les oligo-éléments des retours "
+                          "s'accumulent sans limite dans la fonte."),
+                     Msg_Buttons::Ok, Msg_Icon::None);
+    return;
+  }
+  Msg_With_Number(caption, Ansi("Erreur SIMPLEXE n°"), outcome.code, 1, -1);
+}
+
+}  // namespace meltora

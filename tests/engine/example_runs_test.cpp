@@ -1,0 +1,169 @@
+// Both computing cores on the example studies, with the installation data set compiled by the
+// program's own readers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "data/installation.h"
+#include "engine/charge_run.h"
+#include "engine/engine_fixture.h"
+#include "engine/lp_export.h"
+#include "engine/optimal_bed.h"
+#include "engine/pivot_values.h"
+#include "engine/preselection.h"
+#include "project/project_model.h"
+#include "report/category_labels.h"
+#include "report/heat_balance.h"
+#include "shell/standard_factory.h"
+#include "text/line_list.h"
+#include "text/name_list.h"
+#include "foundation/obj_list.h"
+#include "thermo/blast_air.h"
+
+namespace meltora {
+namespace {
+
+using namespace meltora::testing;
+
+struct Example {
+  const char* file;
+  // The hand-check values of the data set: coke (kg/t), blast air (Nm3/t), slag (kg/t).
+  double coke, blast, slag;
+};
+
+class ExampleRuns : public Installed_Test, public ::testing::WithParamInterface<Example> {
+ protected:
+  std::unique_ptr<Project_Model> Study() const {
+    return Read_Study(*Source_Lines(std::string("examples/") + GetParam().file));
+  }
+  Run_Sources Sources() { return Sources_Of(installation.bases, Standard_Factory()); }
+};
+
+class ExampleRunsWithoutPigIron : public Installed_Test {};
+
+// The study's own selection, as flags parallel to the bases' names.
+struct Selection {
+  explicit Selection(const Project_Model& model) {
+    const Loaded_Bases& b = Installed().bases;
+    const std::array<std::pair<Vect_Bool*, Base_Kind>, 3> bases = {
+        {{&scrap, Base_Kind::Scrap}, {&pig, Base_Kind::Pig}, {&additions, Base_Kind::Addition}}};
+    for (const auto& [flags, kind] : bases) {
+      const Name_List& names = *b.Names(kind);
+      flags->SetCount(names.GetCount());
+      for (int i = 1; i <= names.GetCount(); ++i) {
+        flags->Put(i, model.Sel_Names().Find_Name(names.Get(i), true) > 0);
+      }
+    }
+  }
+  Selection& Without_Pig_Irons() {
+    for (int i = 1; i <= pig.GetCount(); ++i) pig.Put(i, false);
+    return *this;
+  }
+  void Apply(Project_Model& model, Installation& installation) const {
+    const Loaded_Bases& b = installation.bases;
+    UpdatePreselection(model, {*b.Names(Base_Kind::Scrap), scrap}, {*b.Names(Base_Kind::Pig), pig},
+                       {*b.Names(Base_Kind::Addition), additions}, installation.Thermo());
+  }
+
+  Vect_Bool scrap, pig, additions;
+};
+
+int Material(const Charge_Run& run, const char* prefix) {
+  const auto& names = static_cast<const Name_List&>(run.materials.compositions->Attached());
+  for (int m = 1; m <= names.GetCount(); ++m) {
+    if (names.Get(m).rfind(prefix, 0) == 0) return m;
+  }
+  return 0;
+}
+
+TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
+  const auto model = Study();
+  ASSERT_NE(model, nullptr);
+  Charge_Run run(Sources(), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  const Vect_Reel& P = run.results.P;
+  const Bed_Positions& p = run.Positions();
+  EXPECT_EQ(P.Get(p.C), model->Carbon_Target());
+  EXPECT_NEAR(P.Get(p.Si), model->Silicon_Target(), 1e-9);
+  EXPECT_NEAR(P.Sum(), 1.0, 1e-9);
+  // The heat row of the programme at the study's own rate holds for the bed.
+  run.Prepare();
+  const auto programme = run.Build(BuildProgramme);
+  double heat = 0;
+  for (int j = 1; j <= programme->A.GetCols(); ++j) heat += programme->A.Get(2, j) * run.X->Get(j);
+  EXPECT_NEAR(heat, programme->b.Get(2), 1e-9);
+  run.Restore();
+
+  // The heat balance of the report closes on the bed.
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+
+  const int n = run.materials.Count();
+  const Example& e = GetParam();
+  EXPECT_NEAR(1000 * run.X->Get(Material(run, "Coke")), e.coke, 0.02 * e.coke);
+  EXPECT_NEAR(1000 * run.X->Get(n + 1) / Blast_Density(), e.blast, 0.02 * e.blast);
+  EXPECT_NEAR(1000 * run.results.S.Sum(), e.slag, 0.02 * e.slag);
+}
+
+// A study with returns and no pig iron: the returns melt as a pig iron would, and the heat
+// balance still closes.
+TEST_F(ExampleRunsWithoutPigIron, TheHeatBalanceCloses) {
+  auto model = Read_Study(*Source_Lines("examples/GRISE_VF.D"));
+  ASSERT_NE(model, nullptr);
+  ASSERT_GT(model->Return_Data().Get(1), 0.0);
+  Selection(*model).Without_Pig_Irons().Apply(*model, installation);
+  ASSERT_EQ(model->Cat_Counts().Get(2), 0);
+  Charge_Run run(Sources_Of(installation.bases, Standard_Factory()), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  EXPECT_NEAR(run.results.P.Sum(), 1.0, 1e-9);
+}
+
+TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {
+  auto model = Study();
+  ASSERT_NE(model, nullptr);
+  Temp_Dir dir;
+  ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
+  Charge_Run run(Sources(), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  // The programme's objective counts the heat losses at 0 cost: z3.
+  const double z = run.returns_value.z3;
+  EXPECT_NEAR(Glpk_Optimum(dir.Native() + "etude.lp"), z, 1e-7 * std::abs(z));
+}
+
+TEST_P(ExampleRuns, PivotValues) {
+  auto model = Study();
+  ASSERT_NE(model, nullptr);
+  Charge_Run run(Sources(), *model);
+  Pivot_Results r;
+  const Pivot_Outcome outcome = Pivot_Values(run, r);
+  ASSERT_EQ(outcome.failed, Pivot_Search::None);
+  ASSERT_GE(r.ref, 1);
+  EXPECT_EQ(Study_Place(run.materials, r.ref), model->Ref_Index());
+  EXPECT_EQ(r.Piv_Valeur.Get(r.ref), model->Price_Data().Get(model->Ref_Index()));
+  for (int j = 1; j <= r.M; ++j) {
+    EXPECT_TRUE(std::isfinite(r.Piv_Valeur.Get(j))) << j;
+    // Each change is absorbed by its own material: about a tonne per tonne of iron.
+    EXPECT_GT(r.Piv_Lits.Get(j, j + 1), 0.5) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleRuns,
+                         ::testing::Values(Example{"GRISE_VF.D", 138, 716, 44},
+                                           Example{"GS_VC_O2.D", 133, 531, 52},
+                                           Example{"OLIGOS.D", 133, 724, 60}),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace meltora
