@@ -26,8 +26,8 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(study)) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("the bases are not loaded: nothing computed");
   const bool bed = options.command == "bed";
-  const Run_Outcome outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
-  if (outcome != Run_Outcome::Done) return kExitNoSolution;
+  const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
+  if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
   return kExitOk;
 }
@@ -42,10 +42,16 @@ int New_Study(Main_Win& win, const Cli_Options& options) {
 int Programme(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("the bases are not loaded: no programme");
-  if (!win.Write_Programme(Ansi(options.arguments[1]))) {
-    return Fail("cannot write " + options.arguments[1]);
+  switch (win.Write_Programme(Ansi(options.arguments[1]))) {
+    case LP_Export::Written:
+      return kExitOk;
+    case LP_Export::Returns_Diverge:
+      std::cerr << "meltora-cli: the returns cannot settle: no programme\n";
+      return kExitNoSolution;
+    case LP_Export::Not_Written:
+      break;
   }
-  return kExitOk;
+  return Fail("cannot write " + options.arguments[1]);
 }
 
 int Dispatch(Main_Win& win, const Cli_Options& options) {

@@ -124,12 +124,12 @@ void Main_Win::Ensure_Data_Shown() {
   Data_Shown = true;
 }
 
-Run_Outcome Main_Win::Run_Computing_Command(bool optimal_bed,
+Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
                                             const std::function<bool()>& compute) {
-  if (!Ask_Bases_Changed()) return Run_Outcome::Cancelled;
+  if (!Ask_Bases_Changed()) return Command_End::Cancelled;
   if (Untitled || Modified) Cmd_Save();
   Make_Result_Names(config_, Name_Increment, Increment);
-  if (!compute()) return Run_Outcome::Failed;
+  if (!compute()) return Command_End::No_Results;
   const std::unique_ptr<Line_List>& text = optimal_bed ? bed_text_ : pivot_text_;
   Show_Text(text.get(), optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
   Data_Shown = false;
@@ -140,7 +140,7 @@ Run_Outcome Main_Win::Run_Computing_Command(bool optimal_bed,
   } else {
     Pivot_Done = true;
   }
-  return Run_Outcome::Done;
+  return Command_End::Done;
 }
 
 Base_Names Main_Win::Names_Of_Bases() const {

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "foundation/vectors.h"
+#include "engine/lp_export.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
+#include "shell/computing_commands.h"
 #include "shell/config_data.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
@@ -34,7 +36,7 @@ inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
 // How a computing command ended.
-enum class Run_Outcome { Done, Failed, Cancelled };
+enum class Command_End { Done, No_Results, Cancelled };
 
 class Main_Win {
  public:
@@ -89,11 +91,11 @@ class Main_Win {
   // The steps around a computing command: base-change question, save, results names, the
   // computation (true when it produced its results text), then the results shown and the
   // flags. Cancelled when the question is cancelled.
-  Run_Outcome Run_Computing_Command(bool optimal_bed, const std::function<bool()>& compute);
-  Run_Outcome Cmd_Optimal_Bed();   // 201
-  Run_Outcome Cmd_Pivot_Values();  // 202
+  Command_End Run_Computing_Command(bool optimal_bed, const std::function<bool()>& compute);
+  Command_End Cmd_Optimal_Bed();   // 201
+  Command_End Cmd_Pivot_Values();  // 202
   // The charge-bed programme of the open study at its own returns rate, as an LP file.
-  bool Write_Programme(const std::string& path);
+  LP_Export Write_Programme(const std::string& path);
 
   // State.
   bool Modified = false;
@@ -132,6 +134,8 @@ class Main_Win {
   Vect_Ent& Page_Breaks() { return page_breaks_; }
   Category_Labels& Labels() { return category_labels_; }
 
+  // What the computing commands work on.
+  Command_Context Context();
   // The names of the bases for reading a study, and the sources of the study writer.
   Base_Names Names_Of_Bases() const;
   Writer_Sources Sources() const;

@@ -118,15 +118,20 @@ void Expect_Bed_Layout(const Results_File& f, int level, const Example& ex) {
       EXPECT_FALSE(found) << s.label << " at level " << level;
     }
   }
-  // The bed table: its heading, then one row per material (every one at level 3), each of
-  // 2 + 38 + 3 × 12 characters, up to the separator.
+  // The bed table: its heading, a rule, the returns (2 + 50 + 12 characters), then one row per
+  // material (every one at level 3), each of 2 + 38 + 3 × 12 characters, up to the separator.
   const std::size_t head = *f.Find("CHARGE PAR TONNE DE FONTE LIQUIDE");
   EXPECT_EQ(lines[head].size(), 41u + 36u);
   const std::size_t rule = *f.Find("  -------", head);
   std::size_t rows = 0;
   for (std::size_t i = head + 1; i < rule; ++i) {
+    if (lines[i].rfind("-----", 0) == 0) continue;
+    if (lines[i].find(Ansi("Retours de fabrication")) != std::string::npos) {
+      EXPECT_EQ(lines[i].size(), 64u);
+      continue;
+    }
     EXPECT_EQ(lines[i].size(), 76u) << lines[i];
-    if (lines[i].find(Ansi("Retours de fabrication")) == std::string::npos) ++rows;
+    ++rows;
   }
   if (level == 3) {
     EXPECT_EQ(rows, static_cast<std::size_t>(ex.materials));
@@ -146,7 +151,7 @@ void Expect_Bed_Layout(const Results_File& f, int level, const Example& ex) {
   EXPECT_EQ(f.Line("Teneurs (%)").size(), 85u);
   EXPECT_EQ(f.Line("Manganèse équivalent").size(), 67u);
   if (level == 2) return;
-  for (const char* label : {"Total des entrées", "Total des sorties", "Coke  ", "Vent  "}) {
+  for (const char* label : {"Total des entrées", "Total des sorties", "  Coke   ", "  Vent      "}) {
     EXPECT_EQ(f.Line(label).size(), 91u) << label;
   }
 }
@@ -191,7 +196,7 @@ void Expect_Bed_Physics(const Results_File& f, const Example& ex) {
 
   // The bounds of the materials and the scrap share.
   for (const Material_Bound& bound : ex.bounds) {
-    const auto row = f.Find(std::string("  ") + bound.name);
+    const auto row = f.Find(bound.name);
     const double q = row ? Quantity(f.Lines()[*row]) : 0.0;
     if (bound.min_kg >= 0) {
       EXPECT_GE(q, bound.min_kg - 0.051) << bound.name;
@@ -299,30 +304,59 @@ TEST_F(Cli_Results, PivotValuesOfEveryExample) {
   }
 }
 
-// GLPK's optimum of a programme in LP format; nullopt when it is not optimal.
-std::optional<double> Glpk_Optimum(const std::string& native_path) {
+// GLPK's optimal solution of a programme in LP format: each column's value and cost.
+struct Glpk_Solution {
+  bool optimal = false;
+  double objective = 0.0;
+  std::vector<double> x, c;
+};
+
+Glpk_Solution Glpk_Solve(const std::string& native_path) {
   glp_prob* lp = glp_create_prob();
   glp_term_out(GLP_OFF);
-  std::optional<double> cost;
+  Glpk_Solution s;
   if (glp_read_lp(lp, nullptr, native_path.c_str()) == 0) {
     glp_smcp parm;
     glp_init_smcp(&parm);
-    if (glp_simplex(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT) cost = glp_get_obj_val(lp);
+    s.optimal = glp_simplex(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT;
+    s.objective = glp_get_obj_val(lp);
+    for (int j = 1; j <= glp_get_num_cols(lp); ++j) {
+      s.x.push_back(glp_get_col_prim(lp, j));
+      s.c.push_back(glp_get_obj_coef(lp, j));
+    }
   }
   glp_delete_prob(lp);
-  return cost;
+  return s;
 }
 
-TEST_F(Cli_Results, GlpkFindsTheReportedOptimalCost) {
+// The report's bed is GLPK's optimum of the programme that "lp" writes: the same quantity of
+// every material (the bed-only report lists them all, in the programme's column order) and
+// the same cost of the charge. The report's total with the valuation of blast and gas is not
+// compared: it values the whole top gas, which the programme does not.
+TEST_F(Cli_Results, GlpkFindsTheReportedOptimalBed) {
   for (const Example& ex : Examples()) {
     SCOPED_TRACE(ex.file);
     const std::string lp_file = Base_Name(ex.file) + ".lp";
     const Process_Result r = Cli({"lp", std::string("etudes/") + ex.file, lp_file});
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto glpk = Glpk_Optimum(runtime_.Native() + lp_file);
-    ASSERT_TRUE(glpk);
+    const Glpk_Solution glpk = Glpk_Solve(runtime_.Native() + lp_file);
+    ASSERT_TRUE(glpk.optimal);
+    ASSERT_EQ(glpk.x.size(), static_cast<std::size_t>(ex.materials + 4));
+
     const Results_File f = Run(ex, "bed", 3);
-    EXPECT_NEAR(*glpk, f.Last_Number("Coût total du lit de fusion"), 0.051 + 1e-6 * *glpk);
+    const auto& lines = f.Lines();
+    std::size_t row = *f.Find("CHARGE PAR TONNE DE FONTE LIQUIDE");
+    double material_cost = 0.0;
+    for (int j = 0; j < ex.materials; ++j) {
+      do {
+        ++row;
+      } while (lines[row].rfind("-----", 0) == 0 ||
+               lines[row].find(Ansi("Retours de fabrication")) != std::string::npos);
+      const auto jj = static_cast<std::size_t>(j);
+      EXPECT_NEAR(Quantity(lines[row]), 1000.0 * glpk.x[jj], 0.051) << lines[row];
+      material_cost += glpk.c[jj] * glpk.x[jj];
+    }
+    EXPECT_NEAR(f.Last_Number("Total de la charge"), material_cost, 0.051);
   }
 }
 

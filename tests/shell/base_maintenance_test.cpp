@@ -8,6 +8,7 @@
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
+#include "project/project_model.h"
 #include "shell/main_win.h"
 #include "shell/spreadsheet.h"
 #include "shell/standard_factory.h"
@@ -144,7 +145,7 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   };
   // Cancel: nothing starts, nothing changes.
   ui_.answers = {Msg_Answer::Cancel};
-  EXPECT_EQ(win->Run_Computing_Command(true, compute), Run_Outcome::Cancelled);
+  EXPECT_EQ(win->Run_Computing_Command(true, compute), Command_End::Cancelled);
   EXPECT_EQ(computed, 0);
   EXPECT_TRUE(win->Config().Bed_Result_Name.empty());
   EXPECT_FALSE(win->Mat_Files_Current);
@@ -153,13 +154,13 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   EXPECT_EQ(ui_.messages[0].text, "Voulez-vous prendre en compte les changements ?");
   // No: the computation runs with the bases as they are, and asks again next time.
   ui_.answers = {Msg_Answer::No};
-  EXPECT_EQ(win->Run_Computing_Command(true, compute), Run_Outcome::Failed);
+  EXPECT_EQ(win->Run_Computing_Command(true, compute), Command_End::No_Results);
   EXPECT_EQ(computed, 1);
   EXPECT_FALSE(win->Mat_Files_Current);
   EXPECT_EQ(win->Config().Bed_Result_Name, runtime_.Study("GRISE_VF.LIT"));
   // Yes: refreshed first.
   ui_.answers = {Msg_Answer::Yes};
-  EXPECT_EQ(win->Run_Computing_Command(false, compute), Run_Outcome::Failed);
+  EXPECT_EQ(win->Run_Computing_Command(false, compute), Command_End::No_Results);
   EXPECT_TRUE(win->Mat_Files_Current);
   EXPECT_FALSE(win->Pivot_Done);
 }
@@ -178,6 +179,74 @@ TEST_F(Base_Maintenance_Test, StartUpRefreshesWhenTheWorkbookIsNewer) {
   win->Setup_Window();
   EXPECT_FALSE(Path_Exists(runtime_.Base("FERRAILLES.TXT")));
   EXPECT_TRUE(win->Bases_Ok());
+}
+
+}  // namespace
+}  // namespace meltora::testing
+
+namespace meltora::testing {
+namespace {
+
+TEST_F(Base_Maintenance_Test, RefreshDropsAMaterialRemovedFromItsBase) {
+  auto win = Start();
+  ASSERT_TRUE(win->Open_Study(runtime_.Study("GRISE_VF.D")));
+  win->Bed_Done = win->Pivot_Done = true;
+  win->Data_Shown = false;
+  std::string text = Read_Bytes(Source_File("data/FERRAILLES.TXT"));
+  const std::size_t row = text.find(Ansi("E40 broyée"));
+  ASSERT_NE(row, std::string::npos);
+  text.erase(row, text.find('\n', row) + 1 - row);
+  Write_Bytes(runtime_.Base("FERRAILLES.TXT"), text);
+  win->Cmd_Refresh();
+  const Name_List& names = win->Project_Data()->Sel_Names();
+  EXPECT_EQ(names.GetCount(), 7);
+  EXPECT_EQ(names.Find_Name(Ansi("E40 broyée"), true), 0);
+  EXPECT_GT(names.Find_Name("E3 lourde", true), 0);
+  EXPECT_TRUE(win->Modified);
+  EXPECT_FALSE(win->Bed_Done);
+  EXPECT_FALSE(win->Pivot_Done);
+  EXPECT_TRUE(win->Data_Shown);
+  EXPECT_EQ(win->Shown_Text, win->Project_Text());
+  // The text follows the model; the file waits for a save.
+  std::string shown;
+  for (std::int32_t n = 1; n <= win->Project_Text()->GetCount(); ++n) {
+    shown += win->Project_Text()->Line_Text(n) + "\n";
+  }
+  EXPECT_EQ(shown.find(Ansi("E40 broyée")), std::string::npos);
+  EXPECT_NE(Read_Bytes(runtime_.Study("GRISE_VF.D")).find(Ansi("E40 broyée")), std::string::npos);
+}
+
+TEST_F(Base_Maintenance_Test, RefreshWithoutExportedFilesStillResyncsTheStudy) {
+  auto win = Start();
+  ASSERT_TRUE(win->Open_Study(runtime_.Study("GRISE_VF.D")));
+  ui_.commands.clear();
+  win->Cmd_Refresh();
+  EXPECT_EQ(ui_.commands.count(201), 0u) << "not reopened";
+  EXPECT_TRUE(win->Modified);
+  EXPECT_EQ(win->Project_Data()->Material_Count(), 8);
+}
+
+TEST_F(Base_Maintenance_Test, AStudyOlderThanTheScrapBaseIsResyncedAndSavedOnOpening) {
+  std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::size_t row = study.find("$_M E40");
+  ASSERT_NE(row, std::string::npos);
+  study.insert(row, "$_M Ferraille inconnue                 100.0           *           *"
+                    "           *           *\r\n");
+  Write_Bytes(runtime_.Study("ANCIENNE.D"), study);
+  Write_Bytes(runtime_.Study("RECENTE.D"), study);
+  Age(runtime_.Study("ANCIENNE.D"), -3600);
+  auto win = Start();
+  // A study newer than the bases is taken as it is.
+  ASSERT_TRUE(win->Open_Study(runtime_.Study("RECENTE.D")));
+  EXPECT_EQ(win->Project_Data()->Material_Count(), 9);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("RECENTE.D")), study);
+
+  ASSERT_TRUE(win->Open_Study(runtime_.Study("ANCIENNE.D")));
+  EXPECT_EQ(win->Project_Data()->Material_Count(), 8);
+  EXPECT_FALSE(win->Modified) << "saved";
+  const std::string saved = Read_Bytes(runtime_.Study("ANCIENNE.D"));
+  EXPECT_EQ(saved.find("inconnue"), std::string::npos);
+  EXPECT_EQ(saved, Read_Bytes(runtime_.Study("GRISE_VF.D")));
 }
 
 }  // namespace

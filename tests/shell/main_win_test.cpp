@@ -90,7 +90,7 @@ TEST_F(Main_Win_Test, StateTableThroughNewOpenSaveComputeAndClose) {
   // A computation shows its results and enables their printing.
   win->Name_Increment = true;
   ui_.commands.clear();
-  EXPECT_EQ(win->Run_Computing_Command(true, Fake_Results(*win, true)), Run_Outcome::Done);
+  EXPECT_EQ(win->Run_Computing_Command(true, Fake_Results(*win, true)), Command_End::Done);
   EXPECT_TRUE(win->Bed_Done);
   EXPECT_FALSE(win->Pivot_Done);
   EXPECT_FALSE(win->Data_Shown);
@@ -99,7 +99,7 @@ TEST_F(Main_Win_Test, StateTableThroughNewOpenSaveComputeAndClose) {
   EXPECT_EQ(win->Increment, 2);
   EXPECT_EQ(win->Shown_Text, win->Bed_Text().get());
   EXPECT_EQ(win->Caption(), "Meltora - [ GRISE_01.LIT ]");
-  EXPECT_EQ(win->Run_Computing_Command(false, Fake_Results(*win, false)), Run_Outcome::Done);
+  EXPECT_EQ(win->Run_Computing_Command(false, Fake_Results(*win, false)), Command_End::Done);
   EXPECT_TRUE(win->Pivot_Done);
   EXPECT_EQ(win->Increment, 2) << "only the optimal bed counts";
 

@@ -1,0 +1,35 @@
+#pragma once
+// The two computing commands as window-free operations: the engine's computing cores joined to
+// the report writers, from the creation of the results list to the writing of the results file.
+#include <memory>
+
+namespace meltora {
+
+class Category_Labels;
+class Line_List;
+class Loaded_Bases;
+class Obj_Factory;
+class Project_Model;
+class Vect_Ent;
+struct Config_Data;
+
+struct Command_Context {
+  Obj_Factory& factory;
+  const Config_Data& config;  // the template's folder and name, the results names
+  Loaded_Bases& bases;        // all loaded
+  Project_Model& model;
+  Category_Labels& labels;
+};
+
+// The optimal charge bed: the previous results list is replaced by an empty one, written at
+// once to Bed_Result_Name; then the three solves, and the report at detail_level (3 the bed
+// alone, 2 with the summaries, 1 with the detailed balances) written to the results file. A
+// solve without solution is reported ("Pas de solution trouvée") and gives false.
+bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
+                         std::unique_ptr<Line_List>& report, Vect_Ent& page_breaks);
+
+// The pivot values, written to Pivot_Result_Name. A reference search without solution is
+// reported under its own caption and gives false.
+bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_List>& report);
+
+}  // namespace meltora
