@@ -5,8 +5,12 @@
 #include "output/print_output.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
+#include "project/project_model.h"
 #include "shell/main_win.h"
+#include "shell/missing_materials.h"
 #include "shell/standard_factory.h"
+#include "text/name_list.h"
+#include "text/string_edit.h"
 
 namespace meltora {
 namespace {
@@ -21,10 +25,20 @@ void Print_Report(const Line_List* report, bool quiet) {
   if (!quiet && report != nullptr) Open_Print("", *report);
 }
 
+// A material that no base holds is left out of the run: say so.
+void Warn_Missing_Materials(Main_Win& win) {
+  for (const std::string& name :
+       Materials_Outside_Bases(win.Project_Data()->Sel_Names(), win.Names_Of_Bases())) {
+    std::cerr << "meltora-cli: no base holds the material \"" << Utf8(Trimmed(name))
+              << "\": it is left out\n";
+  }
+}
+
 int Compute(Main_Win& win, const Cli_Options& options) {
   const std::string study = Ansi(options.arguments[0]);
   if (!win.Open_Study(study)) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("the bases are not loaded: nothing computed");
+  Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
   if (outcome != Command_End::Done) return kExitNoSolution;
@@ -42,6 +56,7 @@ int New_Study(Main_Win& win, const Cli_Options& options) {
 int Programme(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("the bases are not loaded: no programme");
+  Warn_Missing_Materials(win);
   switch (win.Write_Programme(Ansi(options.arguments[1]))) {
     case LP_Export::Written:
       return kExitOk;

@@ -73,6 +73,65 @@ TEST_F(Cli_Errors, MissingBaseFile) {
   EXPECT_EQ(Read_Bytes(runtime_.Study("GS_VC_O2.D")), study);
 }
 
+// The example with one material line changed or added.
+std::string Edited_Example(const std::string& bytes, const std::string& utf8_from,
+                           const std::string& utf8_to) {
+  std::string study = bytes;
+  const std::size_t at = study.find(Ansi(utf8_from));
+  EXPECT_NE(at, std::string::npos) << utf8_from;
+  if (at != std::string::npos) study.replace(at, Ansi(utf8_from).size(), Ansi(utf8_to));
+  return study;
+}
+
+TEST_F(Cli_Errors, NoFeasibleBed) {
+  // A minimum above the maximum.
+  const std::string study = Edited_Example(
+      Read_Bytes(runtime_.Study("GRISE_VF.D")),
+      "Réfractaire usé                      280.0         8.0         8.0",
+      "Réfractaire usé                      280.0        10.0         5.0");
+  Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
+  const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
+  EXPECT_EQ(bed.status, 3);
+  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n");
+  EXPECT_TRUE(bed.out.empty());
+  const Process_Result pivot = Cli({"pivot", "etudes/IMPOSSIBLE.D"});
+  EXPECT_EQ(pivot.status, 3);
+  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n");
+  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
+  // The results files were opened empty before the computation, and stay so.
+  EXPECT_TRUE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.LIT"));
+  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), "");
+  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.PIV")), "");
+}
+
+TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
+  const std::string example = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::string study =
+      Edited_Example(example, "$_M E40", "$_M Ferraille inconnue                 100.0"
+                                         "           *           *           *           *\r\n$_M E40");
+  Write_Bytes(runtime_.Study("INCONNUE.D"), study);
+  const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "meltora-cli: no base holds the material \"Ferraille inconnue\": it is left out\n");
+  EXPECT_TRUE(r.out.empty()) << "--quiet";
+  const std::string results = Read_Bytes(runtime_.Study("INCONNUE.LIT"));
+  EXPECT_NE(results.find("CHARGE PAR TONNE"), std::string::npos);
+  EXPECT_EQ(results.find("inconnue"), std::string::npos);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("INCONNUE.D")), study);
+
+  // When no base holds any of them, there is no bed.
+  std::string none = example;
+  for (std::size_t at = 0; (at = none.find("\n$_M", at)) != std::string::npos; at += 5) {
+    none.replace(at + 4, 4, "Zzz ");
+  }
+  Write_Bytes(runtime_.Study("AUCUNE.D"), none);
+  const Process_Result empty = Cli({"bed", "etudes/AUCUNE.D"});
+  EXPECT_EQ(empty.status, 3);
+  EXPECT_NE(empty.err.find("Pas de solution trouvée: Erreur SIMPLEXE"), std::string::npos)
+      << empty.err;
+  EXPECT_EQ(Read_Bytes(runtime_.Study("AUCUNE.D")), none);
+}
+
 TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   const Process_Result r = Cli({"new", "etudes/NOUVELLE.D"});
   EXPECT_EQ(r.status, 0) << r.err;

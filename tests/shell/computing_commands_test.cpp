@@ -1,0 +1,108 @@
+// The computing commands from the main window: the results text, its file and page breaks, and
+// what a computation without solution leaves.
+#include <gtest/gtest.h>
+
+#include "platform/encoding.h"
+#include "platform/file_services.h"
+#include "project/project_model.h"
+#include "shell/main_win.h"
+#include "shell/standard_factory.h"
+#include "support/runtime_dir.h"
+#include "support/scripted_ui.h"
+#include "thermo/thermo_base.h"
+
+namespace meltora::testing {
+namespace {
+
+class Computing_Test : public ::testing::Test {
+ protected:
+  Computing_Test() : scoped_(ui_) {}
+  std::unique_ptr<Main_Win> Open(const std::string& study) {
+    auto win = std::make_unique<Main_Win>(Standard_Factory(), runtime_.Absolute_Config());
+    EXPECT_TRUE(win->Open_Study(runtime_.Study(study)));
+    ui_.messages.clear();
+    return win;
+  }
+  void Expect_Class_Matrices_Restored(Main_Win& win) {
+    const Thermo_Base& thermo = win.Bases().Thermo();
+    for (Class_Kind kind : {Class_Kind::State, Class_Kind::Dissociation_H, Class_Kind::Yield_Iron,
+                            Class_Kind::Yield_Slag, Class_Kind::Yield_Gas}) {
+      EXPECT_EQ(&thermo.Working_Matrix(kind), &thermo.Reference_Matrix(kind));
+    }
+  }
+  static std::string Text_Of(const Line_List& lines) {
+    std::string text;
+    for (std::int32_t n = 1; n <= lines.GetCount(); ++n) text += lines.Line_Text(n) + "\r\n";
+    return text;
+  }
+
+  Runtime_Dir runtime_;
+  Scripted_UI ui_;
+  Scoped_UI scoped_;
+};
+
+TEST_F(Computing_Test, OptimalBedAtEachLevelKeepsItsTextAndPageBreaks) {
+  auto win = Open("GS_VC_O2.D");
+  const double returns = win->Project_Data()->Return_Data().Get(1);
+  for (int level : {3, 2, 1}) {
+    win->Detail_Level = static_cast<std::int16_t>(level);
+    ASSERT_EQ(win->Cmd_Optimal_Bed(), Command_End::Done);
+    EXPECT_TRUE(ui_.messages.empty());
+    ASSERT_NE(win->Bed_Text(), nullptr);
+    EXPECT_EQ(Text_Of(*win->Bed_Text()), Read_Bytes(runtime_.Study("GS_VC_O2.LIT")));
+    EXPECT_EQ(win->Page_Breaks().GetCount(), 3 - level) << level;
+    EXPECT_EQ(win->Caption(), "Meltora - [ GS_VC_O2.LIT ]");
+  }
+  // The page breaks are line counts of the text: after the top gas, then after the balances.
+  ASSERT_EQ(win->Page_Breaks().GetCount(), 2);
+  const int gas = win->Page_Breaks().Get(1);
+  EXPECT_NE(win->Bed_Text()->Line_Text(gas).find(Ansi("Poussières")), std::string::npos);
+  EXPECT_LT(gas, win->Page_Breaks().Get(2));
+  EXPECT_EQ(win->Project_Data()->Return_Data().Get(1), returns);
+  Expect_Class_Matrices_Restored(*win);
+  EXPECT_FALSE(win->Modified);
+}
+
+TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
+  std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::string from = Ansi("Réfractaire usé                      280.0         8.0         8.0");
+  study.replace(study.find(from), from.size(),
+                Ansi("Réfractaire usé                      280.0        10.0         5.0"));
+  Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
+  auto win = Open("IMPOSSIBLE.D");
+  const double returns = win->Project_Data()->Return_Data().Get(1);
+
+  EXPECT_EQ(win->Cmd_Optimal_Bed(), Command_End::No_Results);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Pas de solution trouvée"));
+  EXPECT_EQ(ui_.messages[0].text, Ansi("Erreur SIMPLEXE n° 2"));
+  EXPECT_FALSE(win->Bed_Done);
+  EXPECT_FALSE(win->Print_Menu_On);
+  EXPECT_EQ(win->Shown_Text, win->Project_Text()) << "the study stays shown";
+  EXPECT_EQ(win->Project_Data()->Return_Data().Get(1), returns);
+  Expect_Class_Matrices_Restored(*win);
+
+  ui_.messages.clear();
+  EXPECT_EQ(win->Cmd_Pivot_Values(), Command_End::No_Results);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Recherche lit de référence sans résultat"));
+  EXPECT_FALSE(win->Pivot_Done);
+  EXPECT_EQ(win->Project_Data()->Return_Data().Get(1), returns);
+  Expect_Class_Matrices_Restored(*win);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
+}
+
+TEST_F(Computing_Test, AComputationSavesAModifiedStudyFirst) {
+  auto win = Open("OLIGOS.D");
+  win->Modified = true;
+  win->Project_Text()->Last();
+  Add_Line(*win->Project_Text(), "");
+  ASSERT_EQ(win->Cmd_Pivot_Values(), Command_End::Done);
+  EXPECT_FALSE(win->Modified);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("OLIGOS.D")), Text_Of(*win->Project_Text()));
+  EXPECT_TRUE(win->Pivot_Done);
+  EXPECT_EQ(Text_Of(*win->Pivot_Text()), Read_Bytes(runtime_.Study("OLIGOS.PIV")));
+}
+
+}  // namespace
+}  // namespace meltora::testing
