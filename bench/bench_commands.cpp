@@ -5,6 +5,7 @@
 // of the repetitions.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,12 +57,53 @@ std::string Variant_Name(const std::string& row, int k) {
   return Trimmed(row.substr(0, kNameField)).substr(0, kNameField - 4) + suffix;
 }
 
-// Writes to target the exported base source with kVariants more rows: copies of its material
-// rows under new names. Returns the variants' names.
+// Replaces the number token at [begin, end) of row by value with 3 decimals, right-aligned in
+// the same columns.
+void Put_Number(std::string& row, std::size_t begin, std::size_t end, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  std::string field = text;
+  const std::size_t width = end - begin;
+  if (field.size() < width) field.insert(0, width - field.size(), ' ');
+  row.replace(end - std::min(field.size(), end), field.size(), field);
+}
+
+// A variant of a material row: its manganese raised by 0.4 % per step k, its iron (the
+// balance, first value) lowered as much, so that no two variants are the same material.
+std::string Variant_Values(std::string row, int k) {
+  std::vector<std::pair<std::size_t, std::size_t>> tokens;
+  for (std::size_t i = kNameField; i < row.size();) {
+    if (row[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < row.size() && row[i] != ' ') ++i;
+    tokens.emplace_back(start, i);
+  }
+  if (tokens.size() < 4) return row;
+  const auto value = [&row](std::pair<std::size_t, std::size_t> t) {
+    return std::stod(row.substr(t.first, t.second - t.first));
+  };
+  const double fe = value(tokens[0]);
+  const double mn = value(tokens[3]);
+  const double raised = mn * (1.0 + 0.004 * k);
+  Put_Number(row, tokens[3].first, tokens[3].second, raised);
+  Put_Number(row, tokens[0].first, tokens[0].second, fe - (raised - mn));
+  return row;
+}
+
+// Writes to target the exported base source with kVariants more rows: variants of its
+// material rows under new names. Returns the variants' names.
 std::vector<std::string> Add_Variants(const std::string& source, const std::string& target) {
   std::vector<std::string> lines = Lines(Read_Bytes(source));
   std::size_t first = 0;
-  while (first < lines.size() && lines[first].find(" Fe ") == std::string::npos) ++first;
+  // The header names Fe, C and Si (a note line may name Fe alone).
+  const auto is_header = [](const std::string& line) {
+    return line.find(" Fe ") != std::string::npos && line.find(" C ") != std::string::npos &&
+           line.find(" Si ") != std::string::npos;
+  };
+  while (first < lines.size() && !is_header(lines[first])) ++first;
   ++first;
   std::size_t end = first;
   while (end < lines.size() && !Trimmed(lines[end]).empty()) ++end;
@@ -72,7 +114,7 @@ std::vector<std::string> Add_Variants(const std::string& source, const std::stri
   for (int k = 0; k < kVariants; ++k) {
     const std::string& row = rows[static_cast<std::size_t>(k) % rows.size()];
     names.push_back(Variant_Name(row, k));
-    added.push_back(Padded(names.back(), kNameField) + row.substr(kNameField));
+    added.push_back(Padded(names.back(), kNameField) + Variant_Values(row, k).substr(kNameField));
   }
   lines.insert(lines.begin() + static_cast<long>(end), added.begin(), added.end());
   Write_Bytes(target, Joined(lines));
@@ -163,7 +205,6 @@ void Startup(benchmark::State& state) { Run_Command(state, {"refresh"}); }
 void Generated(benchmark::State& state, const std::string& command) {
   const int n = static_cast<int>(state.range(0));
   Run_Command(state, {command, "etudes/" + Bench_Runtime::Study_Name(n)});
-  state.SetComplexityN(n);
 }
 
 benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
@@ -192,13 +233,11 @@ int main(int argc, char** argv) {
                                        [command](benchmark::State& state) {
                                          Generated(state, command);
                                        })
-              ->RangeMultiplier(2)
               ->Arg(5)
               ->Arg(10)
               ->Arg(20)
               ->Arg(40)
-              ->Arg(80)
-              ->Complexity());
+              ->Arg(80));
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
