@@ -34,9 +34,20 @@ void Warn_Missing_Materials(Main_Win& win) {
   }
 }
 
+// The calculation options, as the options dialog sets them once the study is open (opening
+// sets the increment back to 1).
+void Apply_Options(Main_Win& win, const Cli_Options& options) {
+  win.Detail_Level = static_cast<std::int16_t>(options.detail);
+  if (options.increment) {
+    win.Name_Increment = true;
+    win.Increment = static_cast<std::int16_t>(*options.increment);
+  }
+}
+
 int Compute(Main_Win& win, const Cli_Options& options) {
   const std::string study = Ansi(options.arguments[0]);
   if (!win.Open_Study(study)) return kExitFailure;
+  Apply_Options(win, options);
   if (!win.Computing_Enabled()) return Fail("the bases are not loaded: nothing computed");
   Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
@@ -82,11 +93,6 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
 int Run_Cli(const Cli_Options& options) {
   Main_Win win(Standard_Factory(), Ansi(options.config));
   win.Setup_Window();
-  win.Detail_Level = static_cast<std::int16_t>(options.detail);
-  if (options.increment) {
-    win.Name_Increment = true;
-    win.Increment = static_cast<std::int16_t>(*options.increment);
-  }
   const int status = Dispatch(win, options);
   // Quitting: a study that could not be saved is not given up silently.
   if (!win.Can_Close() && status == kExitOk) return kExitFailure;

@@ -4,6 +4,7 @@
 #include <glpk.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -302,6 +303,20 @@ TEST_F(Cli_Results, PivotValuesOfEveryExample) {
     ASSERT_TRUE(costs);
     EXPECT_EQ(cell(*costs + 1, ex.reference), 0.0);
   }
+}
+
+TEST_F(Cli_Results, ResultsNamedWithAnIncrement) {
+  const Process_Result r = Cli({"--increment", "5", "bed", "etudes/OLIGOS.D", "--quiet"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(Read_Bytes(runtime_.Study("OLIGOS05.LIT")).find("LIT DE FUSION OPTIMAL\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(runtime_.Native()) /
+                                       "etudes/OLIGOS.LIT"));
+  const Process_Result pivot = Cli({"pivot", "etudes/OLIGOS.D", "--increment", "12", "--quiet"});
+  EXPECT_EQ(pivot.status, 0) << pivot.err;
+  EXPECT_NE(Read_Bytes(runtime_.Study("OLIGOS12.PIV")).find("VALEURS PIVOT\r\n"),
+            std::string::npos);
 }
 
 // GLPK's optimal solution of a programme in LP format: each column's value and cost.
