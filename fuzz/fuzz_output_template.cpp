@@ -7,25 +7,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/user_interface.h"
+#include "quiet_ui.h"
 #include "report/category_labels.h"
 #include "report/output_template.h"
 #include "shell/standard_factory.h"
 #include "text/line_list.h"
 
 namespace {
-
-// Fatal reports go nowhere: the fuzzer only looks for crashes and leaks.
-class Quiet_UI : public meltora::User_Interface {
- public:
-  bool Has_Window() const override { return false; }
-  meltora::Msg_Answer Message_Box(const std::string&, const std::string&, meltora::Msg_Buttons,
-                                  meltora::Msg_Icon) override {
-    return meltora::Msg_Answer::Cancel;
-  }
-  void Console_Line(const std::string&) override {}
-  void Set_Command_Enabled(int, bool) override {}
-};
 
 const char* const kBedKeys[] = {"$_04", "$_05", "$_ins", "$_06", "$_07", "$_08", "$_12", "$_13",
                                 "$_20", "$_25", "$_15",  "$_27", "$_30", "$_34", "$_40", "$_41",
@@ -57,8 +45,7 @@ void Consume(const std::string& path, const std::string& out, bool for_bed,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Quiet_UI ui;
-  meltora::Set_UI(&ui);
+  meltora::fuzzing::Install_Quiet_UI();
   static const std::string dir =
       (std::filesystem::temp_directory_path() / ("fuzz_canevas_" + std::to_string(getpid())))
           .string();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/user_interface.h"
+#include "quiet_ui.h"
 #include "project/project_model.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
@@ -12,18 +12,6 @@
 #include "text/line_list.h"
 
 namespace {
-
-// Fatal reports go nowhere: the fuzzer only looks for crashes and leaks.
-class Quiet_UI : public meltora::User_Interface {
- public:
-  bool Has_Window() const override { return false; }
-  meltora::Msg_Answer Message_Box(const std::string&, const std::string&, meltora::Msg_Buttons,
-                                  meltora::Msg_Icon) override {
-    return meltora::Msg_Answer::Cancel;
-  }
-  void Console_Line(const std::string&) override {}
-  void Set_Command_Enabled(int, bool) override {}
-};
 
 std::unique_ptr<meltora::Line_List> Lines_Of(const std::uint8_t* data, std::size_t size) {
   auto lines = std::make_unique<meltora::Line_List>(&meltora::Standard_Factory());
@@ -45,8 +33,7 @@ std::unique_ptr<meltora::Line_List> Lines_Of(const std::uint8_t* data, std::size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Quiet_UI ui;
-  meltora::Set_UI(&ui);
+  meltora::fuzzing::Install_Quiet_UI();
   meltora::Obj_Factory* factory = &meltora::Standard_Factory();
   auto text = Lines_Of(data, size);
   auto data_template = Lines_Of(data, size);

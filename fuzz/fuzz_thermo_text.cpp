@@ -6,22 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user_interface.h"
+#include "quiet_ui.h"
 #include "shell/standard_factory.h"
 #include "thermo/mth.h"
 
 namespace {
-
-class Silent_UI : public meltora::User_Interface {
- public:
-  bool Has_Window() const override { return true; }
-  meltora::Msg_Answer Message_Box(const std::string&, const std::string&, meltora::Msg_Buttons,
-                                  meltora::Msg_Icon) override {
-    return meltora::Msg_Answer::Ok;
-  }
-  void Console_Line(const std::string&) override {}
-  void Set_Command_Enabled(int, bool) override {}
-};
 
 void Write(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -31,9 +20,7 @@ void Write(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Silent_UI ui;
-  static const bool installed = (meltora::Set_UI(&ui), true);
-  (void)installed;
+  meltora::fuzzing::Install_Quiet_UI();
   static const std::string dir = std::filesystem::temp_directory_path().string();
   static const std::string thermo = dir + "/meltora_fuzz_THERMO.txt";
   static const std::string gas = dir + "/meltora_fuzz_GAZ.txt";

@@ -100,6 +100,18 @@ class Charge_Run {
   Bed_Positions positions_;
 };
 
+// Puts the class matrices of the database back when a computation ends, however it ends.
+class Restore_On_Exit {
+ public:
+  explicit Restore_On_Exit(Charge_Run& run) : run_(run) {}
+  ~Restore_On_Exit() { run_.Restore(); }
+  Restore_On_Exit(const Restore_On_Exit&) = delete;
+  Restore_On_Exit& operator=(const Restore_On_Exit&) = delete;
+
+ private:
+  Charge_Run& run_;
+};
+
 // The study's returns rate Return_Data[1] while a command changes it; put back on
 // destruction, whatever ends the command.
 class Returns_Rate {

@@ -13,10 +13,7 @@ double Bed_Cost(const Charge_Run& run, const Solution& s) {
 }  // namespace
 
 Run_Outcome Optimal_Bed(Charge_Run& run) {
-  struct Restore_On_Exit {
-    Charge_Run& run;
-    ~Restore_On_Exit() { run.Restore(); }
-  } restore{run};
+  const Restore_On_Exit restore(run);
   run.Prepare();
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();

@@ -140,10 +140,7 @@ std::string Pivot_Failure_Caption(Pivot_Search search) {
 }
 
 Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
-  struct Restore_On_Exit {
-    Charge_Run& run;
-    ~Restore_On_Exit() { run.Restore(); }
-  } restore{run};
+  const Restore_On_Exit restore(run);
   run.Prepare();
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
