@@ -20,6 +20,10 @@
 #include "text/name_list.h"
 #include "foundation/obj_list.h"
 #include "thermo/blast_air.h"
+#include "thermo/mth.h"
+#include "platform/encoding.h"
+#include "platform/text_file.h"
+#include "text/words.h"
 
 namespace meltora {
 namespace {
@@ -41,6 +45,7 @@ class ExampleRuns : public Installed_Test, public ::testing::WithParamInterface<
 };
 
 class ExampleRunsWithoutPigIron : public Installed_Test {};
+class ExampleRunsWithSiliconDissociation : public Installed_Test {};
 
 // The study's own selection, as flags parallel to the bases' names.
 struct Selection {
@@ -125,6 +130,55 @@ TEST_F(ExampleRunsWithoutPigIron, TheHeatBalanceCloses) {
        run.returns_value.MargRet, run.returns_value.AvgRet, labels});
   EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
   EXPECT_NEAR(run.results.P.Sum(), 1.0, 1e-9);
+}
+
+// The installation's database with a dissociation heat on the silicon of the ferro-silicon
+// class (the data set keeps such heats on carbon only).
+std::unique_ptr<Thermo_Base> Database_With_Silicon_Dissociation(const Temp_Dir& dir) {
+  auto lines = Source_Lines("data/THERMO.txt");
+  std::vector<std::string> text;
+  bool in_block = false;
+  for (int i = 1; i <= lines->GetCount(); ++i) {
+    std::string line = lines->Line_Text(i);
+    if (line.find("CHALEUR DE DISSOCIATION") != std::string::npos) in_block = true;
+    if (in_block && line.rfind("Ferro-silicium", 0) == 0) {
+      // Label, then Fe, C, Si, ...: the third number becomes 1.2 MJ per kg of silicon.
+      const int start = Word_Start(line, " ", 4);
+      const int length = Word_Length(line, " ", 4);
+      line.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), "1.200");
+      in_block = false;
+    }
+    text.push_back(line);
+  }
+  EXPECT_TRUE(Write_Text_Lines(dir.File("THERMO.txt"), text));
+  Write_Bytes(dir.File("GAZ.txt"), Read_Bytes(Ansi(Source_File("data/GAZ.txt"))));
+  bool ok = false;
+  auto data = Mth(Standard_Factory(), dir.File("THERMO.txt"), dir.File("GAZ.txt"), ok);
+  auto thermo = std::make_unique<Thermo_Base>();
+  EXPECT_TRUE(ok && thermo->Bind_Thermo(std::move(data)));
+  return thermo;
+}
+
+// A dissociation heat on an element other than carbon is counted once by the programme, as by
+// the printed heat balance, so the balance still closes.
+TEST_F(ExampleRunsWithSiliconDissociation, TheHeatBalanceStaysClosed) {
+  Temp_Dir dir;
+  const auto database = Database_With_Silicon_Dissociation(dir);
+  auto model = Read_Study(*Source_Lines("examples/GRISE_VF.D"));
+  ASSERT_NE(model, nullptr);
+  Run_Sources sources = Sources_Of(installation.bases, Standard_Factory());
+  sources.thermo = database.get();
+  Charge_Run run(sources, *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  const int fesi = Material(run, "Ferro-silicium");
+  ASSERT_GT(fesi, 0);
+  ASSERT_GT(run.X->Get(fesi), 1e-6);
+  EXPECT_EQ(run.materials.Dis.Get(Element(*database, "Si"), fesi), 1.2);
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {*model, *database, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
 }
 
 TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {
