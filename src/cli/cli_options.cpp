@@ -6,19 +6,19 @@
 namespace meltora {
 
 const char* const kCliUsage =
-    "usage: meltora-cli [OPTIONS] COMMAND ...\n"
-    "  bed STUDY        optimal charge bed: writes the results file and prints it\n"
-    "  pivot STUDY      pivot values: writes the results file and prints it\n"
-    "  new STUDY        new study from the data template, saved as STUDY\n"
-    "  refresh          take in the exported material files of the bases folder\n"
-    "  lp STUDY FILE    the charge-bed programme of STUDY, in LP format\n"
+    "usage : meltora-cli [OPTIONS] COMMANDE ...\n"
+    "  bed ETUDE        lit de fusion optimal : écrit le fichier de résultats et l'affiche\n"
+    "  pivot ETUDE      valeurs pivot : écrit le fichier de résultats et l'affiche\n"
+    "  new ETUDE        nouvelle étude faite du canevas de données, enregistrée sous ETUDE\n"
+    "  refresh          prend en compte les fichiers matières exportés du dossier des bases\n"
+    "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
     "options:\n"
-    "  --config FILE    configuration file (default: Mel_Def.OPT in the current folder)\n"
-    "  --detail 1|2|3   1 bed and detailed balances, 2 bed and summary (default), 3 bed only\n"
-    "  --increment N    results named after the study's first 6 characters and N\n"
-    "  --quiet          do not print the report\n"
-    "  --help           this text\n"
-    "exit status: 0 done, 1 error, 2 usage error, 3 no solution\n";
+    "  --config FICHIER fichier de configuration (par défaut Mel_Def.OPT du dossier courant)\n"
+    "  --detail 1|2|3   1 lit et détail des bilans, 2 lit et synthèse (défaut), 3 lit seul\n"
+    "  --increment N    résultats nommés des 6 premiers caractères de l'étude suivis de N\n"
+    "  --quiet          n'affiche pas les résultats\n"
+    "  --help           ce texte\n"
+    "code de sortie : 0 fait, 1 erreur, 2 erreur d'usage, 3 pas de solution\n";
 
 namespace {
 
@@ -48,7 +48,7 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
       options.quiet = true;
     } else if (arg == "--config" || arg == "--detail" || arg == "--increment") {
       if (!has_value) {
-        error = arg + " needs a value";
+        error = "il manque la valeur de " + arg;
         return std::nullopt;
       }
       const std::string& value = args[++i];
@@ -57,19 +57,19 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
         options.config = value;
       } else if (arg == "--detail") {
         if (!Parse_Int(value, 1, 3, number)) {
-          error = "--detail takes 1, 2 or 3";
+          error = "--detail prend 1, 2 ou 3";
           return std::nullopt;
         }
         options.detail = number;
       } else {
         if (!Parse_Int(value, 0, 32767, number)) {
-          error = "--increment takes a whole number from 0 to 32767";
+          error = "--increment prend un nombre entier de 0 à 32767";
           return std::nullopt;
         }
         options.increment = number;
       }
     } else if (arg.size() > 1 && arg[0] == '-') {
-      error = "unknown option " + arg;
+      error = "option inconnue " + arg;
       return std::nullopt;
     } else {
       positional.push_back(arg);
@@ -77,18 +77,18 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
   }
   if (options.help) return options;
   if (positional.empty()) {
-    error = "no command";
+    error = "aucune commande";
     return std::nullopt;
   }
   options.command = positional.front();
   options.arguments.assign(positional.begin() + 1, positional.end());
   const auto arity = Arities().find(options.command);
   if (arity == Arities().end()) {
-    error = "unknown command " + options.command;
+    error = "commande inconnue " + options.command;
     return std::nullopt;
   }
   if (options.arguments.size() != arity->second) {
-    error = options.command + " takes " + std::to_string(arity->second) + " argument(s)";
+    error = options.command + " prend " + std::to_string(arity->second) + " argument(s)";
     return std::nullopt;
   }
   return options;

@@ -16,7 +16,7 @@ namespace meltora {
 namespace {
 
 int Fail(const std::string& utf8_text) {
-  std::cerr << "meltora-cli: " << utf8_text << '\n';
+  std::cerr << "meltora-cli : " << utf8_text << '\n';
   return kExitFailure;
 }
 
@@ -29,8 +29,8 @@ void Print_Report(const Line_List* report, bool quiet) {
 void Warn_Missing_Materials(Main_Win& win) {
   for (const std::string& name :
        Materials_Outside_Bases(win.Project_Data()->Sel_Names(), win.Names_Of_Bases())) {
-    std::cerr << "meltora-cli: no base holds the material \"" << Utf8(Trimmed(name))
-              << "\": it is left out\n";
+    std::cerr << "meltora-cli : aucune base ne contient la matière \"" << Utf8(Trimmed(name))
+              << "\" : elle est laissée de côté\n";
   }
 }
 
@@ -48,7 +48,7 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   const std::string study = Ansi(options.arguments[0]);
   if (!win.Open_Study(study)) return kExitFailure;
   Apply_Options(win, options);
-  if (!win.Computing_Enabled()) return Fail("the bases are not loaded: nothing computed");
+  if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
   Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
@@ -59,25 +59,25 @@ int Compute(Main_Win& win, const Cli_Options& options) {
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
   const std::string study = Ansi(options.arguments[0]);
-  if (Path_Exists(study)) return Fail(options.arguments[0] + " exists: not overwritten");
+  if (Path_Exists(study)) return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
   return win.Save_As(study) ? kExitOk : kExitFailure;
 }
 
 int Programme(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
-  if (!win.Computing_Enabled()) return Fail("the bases are not loaded: no programme");
+  if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : pas de programme");
   Warn_Missing_Materials(win);
   switch (win.Write_Programme(Ansi(options.arguments[1]))) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
-      std::cerr << "meltora-cli: the returns cannot settle: no programme\n";
+      std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
     case LP_Export::Not_Written:
       break;
   }
-  return Fail("cannot write " + options.arguments[1]);
+  return Fail("écriture impossible de " + options.arguments[1]);
 }
 
 int Dispatch(Main_Win& win, const Cli_Options& options) {

@@ -9,7 +9,7 @@ Msg_Answer Console_UI::Message_Box(const std::string& caption, const std::string
   if (!caption.empty()) err_ << Utf8(caption) << ": ";
   err_ << Utf8(text) << '\n';
   if (buttons == Msg_Buttons::Ok) return Msg_Answer::Ok;
-  err_ << "  (meltora-cli answers: Oui)\n";
+  err_ << "  (meltora-cli répond : Oui)\n";
   return Msg_Answer::Yes;
 }
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = Parse_Cli(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::cerr << "meltora-cli: " << error << '\n' << kCliUsage;
+    std::cerr << "meltora-cli : " << error << '\n' << kCliUsage;
     return kExitUsage;
   }
   if (options->help) {

@@ -38,15 +38,15 @@ TEST(Parse_Cli, CommandsWithTheirOptions) {
 
 TEST(Parse_Cli, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{}, "no command"},
-      {{"cook", "X.D"}, "unknown command cook"},
-      {{"bed"}, "bed takes 1 argument(s)"},
-      {{"refresh", "X"}, "refresh takes 0 argument(s)"},
-      {{"bed", "X.D", "--detail", "4"}, "--detail takes 1, 2 or 3"},
-      {{"bed", "X.D", "--detail", "2x"}, "--detail takes 1, 2 or 3"},
-      {{"bed", "X.D", "--increment", "-1"}, "--increment takes a whole number from 0 to 32767"},
-      {{"bed", "X.D", "--config"}, "--config needs a value"},
-      {{"bed", "X.D", "--verbose"}, "unknown option --verbose"},
+      {{}, "aucune commande"},
+      {{"cook", "X.D"}, "commande inconnue cook"},
+      {{"bed"}, "bed prend 1 argument(s)"},
+      {{"refresh", "X"}, "refresh prend 0 argument(s)"},
+      {{"bed", "X.D", "--detail", "4"}, "--detail prend 1, 2 ou 3"},
+      {{"bed", "X.D", "--detail", "2x"}, "--detail prend 1, 2 ou 3"},
+      {{"bed", "X.D", "--increment", "-1"}, "--increment prend un nombre entier de 0 à 32767"},
+      {{"bed", "X.D", "--config"}, "il manque la valeur de --config"},
+      {{"bed", "X.D", "--verbose"}, "option inconnue --verbose"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;

@@ -24,7 +24,7 @@ TEST(Console_UI, MessagesInUtf8AndQuestionsAnsweredWithoutLoss) {
   EXPECT_EQ(err.str(),
             "Erreur: Problème mise à jour fichier fontes\n"
             "Le fichier X.D a changé: Voulez-vous enregistrer les changements ?\n"
-            "  (meltora-cli answers: Oui)\n"
+            "  (meltora-cli répond : Oui)\n"
             "Quittez l application\n");
 }
 

@@ -20,12 +20,12 @@ TEST_F(Cli_Errors, UsageErrorsExitWithStatus2) {
         {"cook"}}) {
     const Process_Result r = Cli(args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("usage: meltora-cli"), std::string::npos);
+    EXPECT_NE(r.err.find("usage : meltora-cli"), std::string::npos);
     EXPECT_TRUE(r.out.empty());
   }
   const Process_Result help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("bed STUDY"), std::string::npos);
+  EXPECT_NE(help.out.find("bed ETUDE"), std::string::npos);
 }
 
 TEST_F(Cli_Errors, StudyMissingAFatalKey) {
@@ -52,7 +52,7 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   EXPECT_NE(r.err.find("Pb initialisation: Fichier de configuration introuvable\n"),
             std::string::npos)
       << r.err;
-  EXPECT_NE(r.err.find("nothing computed"), std::string::npos);
+  EXPECT_NE(r.err.find("rien n'est calculé"), std::string::npos);
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
@@ -112,7 +112,7 @@ TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
   Write_Bytes(runtime_.Study("INCONNUE.D"), study);
   const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "meltora-cli: no base holds the material \"Ferraille inconnue\": it is left out\n");
+  EXPECT_EQ(r.err, "meltora-cli : aucune base ne contient la matière \"Ferraille inconnue\" : elle est laissée de côté\n");
   EXPECT_TRUE(r.out.empty()) << "--quiet";
   const std::string results = Read_Bytes(runtime_.Study("INCONNUE.LIT"));
   EXPECT_NE(results.find("CHARGE PAR TONNE"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const Process_Result again = Cli({"new", "etudes/GRISE_VF.D"});
   EXPECT_EQ(again.status, 1);
-  EXPECT_NE(again.err.find("exists: not overwritten"), std::string::npos);
+  EXPECT_NE(again.err.find("existe déjà : il n'est pas remplacé"), std::string::npos);
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // A folder that does not exist: reported, and the status says so.
