@@ -14,13 +14,11 @@ double Moles(const Vect_Reel& masses, const Vect_Reel& molar_mass) {
   return n;
 }
 
-double Mass_At(const Vect_Reel& masses, int pos) {
-  return pos >= 1 && pos <= masses.GetCount() ? masses.Get(pos) : 0.0;
-}
-
 }  // namespace
 
-double Rho(double molar_mass) { return 101.305 * molar_mass / 2271.36; }
+double Rho(double molar_mass) {
+  return 101.305 * molar_mass / 2271.36;
+}
 
 Mol_Fractions MolFrac(const Vect_Reel& masses, const Vect_Reel& molar_mass) {
   Mol_Fractions result;
@@ -43,8 +41,8 @@ double LHV(const Vect_Reel& masses, const Vect_Reel& molar_mass, const Vect_Reel
   for (int g = 1; g <= masses.GetCount() && g <= pcs.GetCount(); ++g) {
     higher += pcs.Get(g) * masses.Get(g);
   }
-  const double water = Mass_At(masses, pos_h2) * 18.0154 / 2.016 + Mass_At(masses, pos_h2o) +
-                       Mass_At(masses, pos_ch4) * 36.0288 / 16.043;
+  const double water = masses.Get_Or(pos_h2, 0.0) * 18.0154 / 2.016 + masses.Get_Or(pos_h2o, 0.0) +
+                       masses.Get_Or(pos_ch4, 0.0) * 36.0288 / 16.043;
   return kMolesPerNm3 * (higher - kLatentHeatWater * water) / (1000.0 * n);
 }
 

@@ -23,6 +23,10 @@ class Vect_Of : public Obj_Base {
   // empty with Status 1.
   void SetCount(int n);
   T Get(int i) const { return e_[static_cast<std::size_t>(i - 1)]; }
+  // Element i, or fallback when i is outside 1..Count.
+  T Get_Or(int i, T fallback) const {
+    return i >= 1 && i <= static_cast<int>(e_.size()) ? Get(i) : fallback;
+  }
   void Put(int i, T value) { e_[static_cast<std::size_t>(i - 1)] = value; }
   // pos < 1: nothing; pos > Count appends; otherwise the later elements move up.
   void Insert(int pos, T value);

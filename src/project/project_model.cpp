@@ -24,10 +24,6 @@ Vect_Reel* Vector_Item(const Obj_List& list, int n, int count) {
   return v != nullptr && (count < 0 || v->GetCount() == count) ? v : nullptr;
 }
 
-double Entry_Or(const Vect_Reel& v, int i, double fallback) {
-  return i >= 1 && i <= v.GetCount() ? v.Get(i) : fallback;
-}
-
 bool Yields_Fit(const Name_List& names, const Name_List& columns, const Mat_Reel& matrix) {
   return columns.GetCount() >= 1 && matrix.GetRows() == columns.GetCount() &&
          matrix.GetCols() == names.GetCount();
@@ -115,7 +111,7 @@ bool Project_Model::Set_Materials(const Name_List& names, const Vect_Reel& price
   Vect_Reel& price = Price_Data();
   const int old_h = price.GetCount() - kGasCosts;
   double gas[kGasCosts];
-  for (int g = 0; g < kGasCosts; ++g) gas[g] = Entry_Or(price, old_h + 1 + g, 0.0);
+  for (int g = 0; g < kGasCosts; ++g) gas[g] = price.Get_Or(old_h + 1 + g, 0.0);
   Copy_Vector(price, prices);
   for (int g = 0; g < kGasCosts; ++g) price.Insert(h + 1 + g, gas[g]);
   Copy_Vector(min_ratio_, min_ratio);
@@ -137,17 +133,17 @@ void Project_Model::Compute_Bounds() {
   low.SetCount(h);
   high.SetCount(h);
   for (int i = 1; i <= low.GetCount() && i <= high.GetCount(); ++i) {
-    low.Put(i, Low_Share(Entry_Or(min_ratio_, i, -1.0), Entry_Or(min_mass_, i, -1.0), fq));
-    high.Put(i, High_Share(Entry_Or(max_ratio_, i, -1.0), Entry_Or(max_mass_, i, -1.0), fq));
+    low.Put(i, Low_Share(min_ratio_.Get_Or(i, -1.0), min_mass_.Get_Or(i, -1.0), fq));
+    high.Put(i, High_Share(max_ratio_.Get_Or(i, -1.0), max_mass_.Get_Or(i, -1.0), fq));
   }
 }
 
 void Project_Model::Compute_Gas_Costs() {
   Vect_Reel& price = Price_Data();
   const int h = price.GetCount() - kGasCosts;
-  const double vv = Entry_Or(valor_data_, 1, 0.0);
-  const double vg = Entry_Or(valor_data_, 2, 0.0);
-  const double vco = Entry_Or(valor_data_, 3, 0.0);
+  const double vv = valor_data_.Get_Or(1, 0.0);
+  const double vg = valor_data_.Get_Or(2, 0.0);
+  const double vco = valor_data_.Get_Or(3, 0.0);
   // Costs per tonne of blast, CO and CO2, as the material prices are per tonne: a tonne of
   // gas of density rho is 1 / rho thousand normal m³ (the unit of Vv and Vg), and a tonne of
   // CO holds 10.105 GJ (the unit of Vco).

@@ -169,10 +169,6 @@ bool Keep_Constraints(Line_List& data_template, Line_List& text) {
   return true;
 }
 
-double Entry(const Vect_Reel& v, int i, double fallback) {
-  return i <= v.GetCount() ? v.Get(i) : fallback;
-}
-
 void Append_Limit(std::string& line, double limit, bool set) {
   if (set) {
     Append_Field(line, limit, 12, 1);
@@ -186,11 +182,11 @@ std::string Material_Line(const Project_Model& model, int i, bool metallic) {
   line += metallic && i == model.Ref_Index() ? "r" : " ";
   line += model.Sel_Names().Get(i);
   Pad_Align(line, 34, kAlignLeft);
-  Append_Field(line, Entry(model.Price_Data(), i, 0.0), 12, 1);
-  const double min_ratio = Entry(model.Min_Ratio(), i, -1.0);
-  const double max_ratio = Entry(model.Max_Ratio(), i, -1.0);
-  const double min_mass = Entry(model.Min_Mass(), i, -1.0);
-  const double max_mass = Entry(model.Max_Mass(), i, -1.0);
+  Append_Field(line, model.Price_Data().Get_Or(i, 0.0), 12, 1);
+  const double min_ratio = model.Min_Ratio().Get_Or(i, -1.0);
+  const double max_ratio = model.Max_Ratio().Get_Or(i, -1.0);
+  const double min_mass = model.Min_Mass().Get_Or(i, -1.0);
+  const double max_mass = model.Max_Mass().Get_Or(i, -1.0);
   Append_Limit(line, min_ratio, min_ratio > 0.0);
   Append_Limit(line, max_ratio, max_ratio >= 0.0);
   Append_Limit(line, min_mass, min_mass > 0.0);

@@ -36,7 +36,7 @@ void Insert_Before(std::string& text, std::string_view mark, std::string_view pi
 }
 
 double Entry(const Vect_Reel& v, int i) {
-  return i >= 1 && i <= v.GetCount() ? v.Get(i) : 0.0;
+  return v.Get_Or(i, 0.0);
 }
 
 double Entry(const Mat_Reel& m, int i, int j) {
