@@ -13,20 +13,61 @@ void Comment_Dialog::Set_Comment_Lines(std::vector<std::string> lines) {
   for (const auto& line : lines_) {
     line_width_ = std::max(line_width_, static_cast<int>(line.size()) + 1);
   }
+  marker_ = "----- Fin des commentaires ---";
+  marker_.resize(static_cast<std::size_t>(line_width_), '-');
   current_ = 1;
   selected_ = lines_.empty() ? -1 : 0;
   edit_ = lines_.empty() ? std::string() : lines_.front();
 }
 
-std::string Comment_Dialog::Marker() const {
-  std::string marker = "----- Fin des commentaires ---";
-  marker.resize(static_cast<std::size_t>(line_width_), '-');
-  return marker;
+const std::string& Comment_Dialog::List_Line(int n) const {
+  static const std::string none;
+  if (n >= 1 && n < Count()) return lines_[static_cast<std::size_t>(n - 1)];
+  return n == Count() ? marker_ : none;
 }
 
-std::string Comment_Dialog::List_Line(int n) const {
-  if (n >= 1 && n < Count()) return lines_[static_cast<std::size_t>(n - 1)];
-  return n == Count() ? Marker() : std::string();
+const std::string& Comment_Dialog::Resource_Name() const {
+  static const std::string name = "Text_Select";
+  return name;
+}
+
+const std::string& Comment_Dialog::List_Item(int, int j) const { return List_Line(j); }
+
+void Comment_Dialog::Store_List_Selected(int, int j, bool selected) {
+  if (selected) {
+    selected_ = j - 1;
+  } else if (selected_ == j - 1) {
+    selected_ = -1;
+  }
+}
+
+bool Comment_Dialog::Reacts_To(int control) const {
+  return control == kListControl || (control >= kInsert && control <= kRight);
+}
+
+void Comment_Dialog::Notify(int control) {
+  switch (control) {
+    case kListControl:
+      List_Notified(selected_);
+      break;
+    case kInsert:
+      Insert();
+      break;
+    case kDelete:
+      Delete();
+      break;
+    case kCentre:
+      Align(kAlignCentre);
+      break;
+    case kLeft:
+      Align(kAlignLeft);
+      break;
+    case kRight:
+      Align(kAlignRight);
+      break;
+    default:
+      break;
+  }
 }
 
 void Comment_Dialog::Store_Edit() {
