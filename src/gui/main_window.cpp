@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "gui/qt_text.h"
@@ -67,10 +68,18 @@ void Main_Window::Run_Command(int id) {
   try {
     table_->Run(*win_, id);
   } catch (const Fatal_Exit&) {
-    // The two boxes have been shown; the program ends without asking anything more.
+    // The two boxes have been shown; the program ends without asking anything more (the
+    // last window closed ends the message loop).
     fatal_ = true;
     close();
-    QApplication::exit(1);
+  }
+}
+
+void Main_Window::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier && view_->Scroll_Key(event->key())) {
+    event->accept();
+  } else {
+    QMainWindow::keyPressEvent(event);
   }
 }
 

@@ -109,10 +109,10 @@ void Text_View::resizeEvent(QResizeEvent* event) {
   if (!window()->isMinimized()) Measure();
 }
 
-void Text_View::keyPressEvent(QKeyEvent* event) {
+bool Text_View::Scroll_Key(int key) {
   QScrollBar* v = verticalScrollBar();
   QScrollBar* h = horizontalScrollBar();
-  switch (event->key()) {
+  switch (key) {
     case Qt::Key_Up: v->setValue(v->value() - 1); break;
     case Qt::Key_Down: v->setValue(v->value() + 1); break;
     case Qt::Key_Left: h->setValue(h->value() - 1); break;
@@ -128,10 +128,17 @@ void Text_View::keyPressEvent(QKeyEvent* event) {
       v->setValue(win_ != nullptr ? win_->Text_Lines : v->maximum());
       break;
     default:
-      QAbstractScrollArea::keyPressEvent(event);
-      return;
+      return false;
   }
-  event->accept();
+  return true;
+}
+
+void Text_View::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier && Scroll_Key(event->key())) {
+    event->accept();
+  } else {
+    QAbstractScrollArea::keyPressEvent(event);
+  }
 }
 
 void Text_View::scrollContentsBy(int, int) { viewport()->update(); }

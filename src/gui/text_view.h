@@ -25,6 +25,9 @@ class Text_View : public QAbstractScrollArea {
   // Reads the font's metrics and sets the scroll bars from the shown text's size.
   void Measure();
 
+  // The scroll keys: arrows, Page Up/Down, Home, End. False for any other key.
+  bool Scroll_Key(int key);
+
   const QFont& Screen_Font() const { return font_; }
   int Scroll_Line() const;
   int Scroll_Column() const;
