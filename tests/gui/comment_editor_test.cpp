@@ -21,7 +21,7 @@ TEST_F(Comment_Editor_Test, InsertedCentredLineIsSavedAndTheStudyComputed) {
   In_Dialog("Text_Select", [&first](QDialog& d) {
     QListWidget* list = List(d, 102);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Selected_Row(d, 102), 0);
     EXPECT_EQ(Text(d, 101), gui::To_Qt(first));
     EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("----- Fin des commentaires"));
     Click(d, 3);  // "Inserer" in front of line 1

@@ -1,6 +1,8 @@
 #include "dialog_window_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,7 +80,18 @@ void Dialog_Window_Test::Retype(const QDialog& dialog, int number, const QString
 void Dialog_Window_Test::Click(const QDialog& dialog, int number) {
   QWidget* widget = Control(dialog, number);
   ASSERT_NE(widget, nullptr);
-  QTest::mouseClick(widget, Qt::LeftButton);
+  // A box or a round button is clicked on its indicator: its widget may be wider than its text.
+  if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+  } else {
+    QTest::mouseClick(widget, Qt::LeftButton);
+  }
+}
+
+int Dialog_Window_Test::Selected_Row(const QDialog& dialog, int number) {
+  QListWidget* list = List(dialog, number);
+  if (list == nullptr || list->selectedItems().isEmpty()) return -1;
+  return list->row(list->selectedItems().first());
 }
 
 QListWidget* Dialog_Window_Test::List(const QDialog& dialog, int number) {

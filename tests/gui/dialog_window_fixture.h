@@ -30,6 +30,8 @@ class Dialog_Window_Test : public Window_Test {
   static void Click(const QDialog& dialog, int number);
   static void Click_Item(const QDialog& dialog, int number, int row);
   static QListWidget* List(const QDialog& dialog, int number);
+  // The selected row of a list, -1 when none is.
+  static int Selected_Row(const QDialog& dialog, int number);
 
   // The results texts of the last computations, joined by line ends.
   std::string Bed_Report();

@@ -77,7 +77,7 @@ TEST_F(Settings_Dialogs_Test, ReferenceMaterialLeadsThePivotValues) {
     QListWidget* list = List(d, 1001);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), metallic);
-    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Selected_Row(d, 1001), 0);
     EXPECT_EQ(list->item(1)->text(), gui::To_Qt(second));
     Click_Item(d, 1001, 1);
     Click(d, 1);
