@@ -3,7 +3,7 @@
 #include "dialogs/data_dialog.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/main_win.h"
 
 namespace meltora {

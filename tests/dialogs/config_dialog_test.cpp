@@ -8,7 +8,7 @@
 
 #include "dialogs/study_window_fixture.h"
 #include "platform/paths.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "support/temp_dir.h"
 
 namespace meltora::testing {

@@ -10,7 +10,7 @@
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "project/project_model.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "support/temp_dir.h"
 #include "text/name_list.h"
