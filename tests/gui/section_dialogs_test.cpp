@@ -72,6 +72,35 @@ TEST_F(Section_Dialogs_Test, ThermochemicalParametersReachTheOptimalBed) {
   EXPECT_DOUBLE_EQ(Last_Number(report, Ansi("Quantité de laitier")), 75.0);
 }
 
+// Without a minimum the quantity field is grayed; checking the box opens it.
+TEST_F(Section_Dialogs_Test, MinimumSlagIsTypedOnceItsBoxIsChecked) {
+  Open_Study();
+  In_Dialog("D_Thermo", [](QDialog& d) {
+    QWidget* field = Control(d, 110);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Text(d, 110), "0.00");
+    EXPECT_FALSE(field->isEnabled());
+    Click(d, 201);
+    EXPECT_TRUE(field->isEnabled());
+    Retype(d, 110, "35");
+    Click(d, 1);
+  });
+  Click_Menu(606);
+  EXPECT_TRUE(modals_.All_Answered());
+  EXPECT_DOUBLE_EQ(Win().Project_Data()->Quality_Data().Get(2), 0.035);
+
+  In_Dialog("D_Thermo", [](QDialog& d) {
+    EXPECT_TRUE(Control(d, 110)->isEnabled());
+    EXPECT_EQ(Text(d, 110), "35.00");
+    Click(d, 201);
+    EXPECT_FALSE(Control(d, 110)->isEnabled());
+    Click(d, 1);
+  });
+  Click_Menu(606);
+  EXPECT_TRUE(modals_.All_Answered());
+  EXPECT_EQ(Win().Project_Data()->Quality_Data().Get(2), -1.0);
+}
+
 TEST_F(Section_Dialogs_Test, YieldTypedForOneLineReachesTheOptimalBed) {
   Open_Study();
   Click_Menu(201);
