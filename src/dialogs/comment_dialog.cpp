@@ -31,7 +31,9 @@ const std::string& Comment_Dialog::Resource_Name() const {
   return name;
 }
 
-const std::string& Comment_Dialog::List_Item(int, int j) const { return List_Line(j); }
+const std::string& Comment_Dialog::List_Item(int, int j) const {
+  return List_Line(j);
+}
 
 void Comment_Dialog::Store_List_Selected(int, int j, bool selected) {
   if (selected) {

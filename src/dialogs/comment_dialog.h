@@ -41,9 +41,9 @@ class Comment_Dialog : public Dialog_Form {
   void Set_Edit_Text(std::string text) { edit_ = std::move(text); }
   // The user selected row (0-based, -1 for none) in the list.
   void List_Notified(int row);
-  void Insert();                // "Inserer"
-  void Delete();                // "Supprimer"
-  void Align(int mode);         // "Centré", "A gauche", "A droite": kAlignCentre, ...
+  void Insert();         // "Inserer"
+  void Delete();         // "Supprimer"
+  void Align(int mode);  // "Centré", "A gauche", "A droite": kAlignCentre, ...
   // "Valider": the comment lines, the edit field stored.
   std::vector<std::string> Validate();
 

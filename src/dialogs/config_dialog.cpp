@@ -1,9 +1,9 @@
 #include "dialogs/config_dialog.h"
 
 #include "dialogs/data_dialog.h"
+#include "platform/config_data.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
-#include "platform/config_data.h"
 #include "shell/main_win.h"
 
 namespace meltora {
@@ -16,9 +16,9 @@ constexpr int kSaveCheck = 1;
 
 // The fields in control order.
 std::array<std::string Config_Data::*, kConfigEntries> Fields() {
-  return {&Config_Data::Excel_Cmd,   &Config_Data::Base_Dir,       &Config_Data::Work_Dir,
-          &Config_Data::Scrap_File,  &Config_Data::Pig_File,       &Config_Data::Addition_File,
-          &Config_Data::Excel_Workbook, &Config_Data::Data_Ext,    &Config_Data::Bed_Ext,
+  return {&Config_Data::Excel_Cmd,      &Config_Data::Base_Dir, &Config_Data::Work_Dir,
+          &Config_Data::Scrap_File,     &Config_Data::Pig_File, &Config_Data::Addition_File,
+          &Config_Data::Excel_Workbook, &Config_Data::Data_Ext, &Config_Data::Bed_Ext,
           &Config_Data::Pivot_Ext};
 }
 

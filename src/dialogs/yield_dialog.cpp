@@ -75,7 +75,9 @@ void Yield_Dialog::Store_Material() {
   }
 }
 
-bool Yield_Dialog::Reacts_To(int control) const { return control == List_Control(kList); }
+bool Yield_Dialog::Reacts_To(int control) const {
+  return control == List_Control(kList);
+}
 
 void Yield_Dialog::Notify(int control) {
   if (control != List_Control(kList) || Selected() == current_) return;

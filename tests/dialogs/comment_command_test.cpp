@@ -75,13 +75,15 @@ TEST_F(Comment_Command_Test, NoCommentLineLeftWritesOneEmptyLine) {
   };
   const Case cases[] = {
       // The heading on the first line: only the marker, then a new empty line.
-      {{}, [](Dialog_Session& d) {
+      {{},
+       [](Dialog_Session& d) {
          EXPECT_EQ(d.Items(102).size(), 1u);
          d.Press(3);
          return d.Ok();
        }},
       // The only line deleted.
-      {{"seule"}, [](Dialog_Session& d) {
+      {{"seule"},
+       [](Dialog_Session& d) {
          d.Press(4);
          EXPECT_EQ(d.Text(101), " ");
          return d.Ok();

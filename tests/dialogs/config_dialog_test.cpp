@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "dialogs/study_window_fixture.h"
-#include "platform/paths.h"
 #include "platform/config_data.h"
+#include "platform/paths.h"
 #include "support/temp_dir.h"
 
 namespace meltora::testing {

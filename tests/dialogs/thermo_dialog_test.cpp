@@ -69,12 +69,10 @@ TEST_F(Thermo_Dialog_Test, MinimumSlagFollowsItsBox) {
     double after;
   };
   const Case cases[] = {
-      {0.05, false, "50.00", -1.0},  // unchecked
-      {0.05, true, "0", -1.0},       // checked with 0
-      {-1.0, true, "75", 0.075},
-      {0.05, true, "abc", 0.05},     // not a number: a set value stays
-      {-1.0, true, "abc", -1.0},
-      {0.05, true, "-3", -1.0},
+      {0.05, false, "50.00", -1.0},                             // unchecked
+      {0.05, true, "0", -1.0},                                  // checked with 0
+      {-1.0, true, "75", 0.075},    {0.05, true, "abc", 0.05},  // not a number: a set value stays
+      {-1.0, true, "abc", -1.0},    {0.05, true, "-3", -1.0},
   };
   for (const Case& c : cases) {
     Main_Win& win = Open();

@@ -18,7 +18,9 @@ using ::testing::HasSubstr;
 
 using Yield_Dialog_Test = Study_Window_Test;
 
-std::vector<double> Column(const Mat_Reel& m, int j) { return {m.Get(1, j), m.Get(2, j)}; }
+std::vector<double> Column(const Mat_Reel& m, int j) {
+  return {m.Get(1, j), m.Get(2, j)};
+}
 
 TEST_F(Yield_Dialog_Test, ListsTheYieldLinesAndShowsTheFirst) {
   Main_Win& win = Open();

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <sstream>
 
@@ -33,8 +33,7 @@ void Dialog_Window_Test::Open_Study(const std::string& name) {
   ASSERT_TRUE(Win().Data_Open);
 }
 
-void Dialog_Window_Test::In_Dialog(const std::string& resource,
-                                   std::function<void(QDialog&)> act) {
+void Dialog_Window_Test::In_Dialog(const std::string& resource, std::function<void(QDialog&)> act) {
   modals_.Then([resource, act](QWidget* modal) {
     auto* dialog = qobject_cast<QDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -81,7 +80,8 @@ void Dialog_Window_Test::Click(const QDialog& dialog, int number) {
   QWidget* widget = Control(dialog, number);
   ASSERT_NE(widget, nullptr);
   // A box or a round button is clicked on its indicator: its widget may be wider than its text.
-  if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+  if (qobject_cast<QCheckBox*>(widget) != nullptr ||
+      qobject_cast<QRadioButton*>(widget) != nullptr) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
   } else {
     QTest::mouseClick(widget, Qt::LeftButton);
@@ -109,8 +109,12 @@ void Dialog_Window_Test::Click_Item(const QDialog& dialog, int number, int row) 
                     list->visualItemRect(list->item(row)).center());
 }
 
-std::string Dialog_Window_Test::Bed_Report() { return Joined(Win().Bed_Text().get()); }
-std::string Dialog_Window_Test::Pivot_Report() { return Joined(Win().Pivot_Text().get()); }
+std::string Dialog_Window_Test::Bed_Report() {
+  return Joined(Win().Bed_Text().get());
+}
+std::string Dialog_Window_Test::Pivot_Report() {
+  return Joined(Win().Pivot_Text().get());
+}
 
 std::string Dialog_Window_Test::Line_With(const std::string& text, const std::string& key) {
   std::istringstream lines(text);

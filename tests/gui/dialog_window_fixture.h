@@ -21,7 +21,6 @@ class Dialog_Window_Test : public Window_Test {
   // "<resource>.png", then handed to act, which ends it.
   void In_Dialog(const std::string& resource, std::function<void(QDialog&)> act);
 
-
  public:
   static QWidget* Control(const QDialog& dialog, int number);
   static QString Text(const QDialog& dialog, int number);

@@ -7,10 +7,10 @@
 
 #include "dialog_window_fixture.h"
 #include "gui/qt_text.h"
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "project/project_model.h"
-#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "support/temp_dir.h"
 #include "text/name_list.h"
