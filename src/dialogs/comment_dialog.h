@@ -24,8 +24,6 @@ class Comment_Dialog : public Dialog_Form {
   const std::string& Marker() const { return marker_; }
   int Capacity() const { return capacity_; }
   int Line_Width() const { return line_width_; }
-  // The edit field accepts Line_Width characters (Edit_Limit); a stored line keeps
-  // Line_Width - 1 of them.
 
   // Number of list lines: the comment lines and the marker.
   int Count() const { return static_cast<int>(lines_.size()) + 1; }
@@ -50,6 +48,7 @@ class Comment_Dialog : public Dialog_Form {
   // The form of "Text_Select": edit 101, list 102, buttons 3 to 7.
   const std::string& Resource_Name() const override;
   int Edit_Count() const override { return 1; }
+  // The field accepts Line_Width characters; a stored line keeps Line_Width - 1 of them.
   int Edit_Limit() const override { return line_width_; }
   const std::string& Edit_Text(int) const override { return edit_; }
   void Store_Edit_Text(int, const std::string& text) override { edit_ = text; }

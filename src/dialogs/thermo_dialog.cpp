@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kFields = 10;
 constexpr int kTemperatures = 5;
+constexpr int kBasicityField = 9;
+constexpr int kSlagField = 10;
+constexpr int kSlagCheck = 1;
+constexpr double kSlagFactor = 1000.0;
+constexpr double kNotSet = -1.0;
+
 // Fields 106 to 108 show Comb_Data 1 to 3: the combustion index in %, the oxygen in Nm3 per
 // tonne, the wall losses × 1000.
 double Comb_Shown(int k, double x) {
@@ -18,11 +24,6 @@ double Comb_Shown(int k, double x) {
 double Comb_Stored(int k, double shown) {
   return k == 1 ? shown / 100.0 : k == 2 ? kOxygenDensity * shown / 1000.0 : shown / 1000.0;
 }
-constexpr int kBasicityField = 9;
-constexpr int kSlagField = 10;
-constexpr int kSlagCheck = 1;
-constexpr double kSlagFactor = 1000.0;
-constexpr double kNotSet = -1.0;
 
 void Fill(const Project_Model& model, Transfer_Rec& rec) {
   for (int k = 1; k <= kTemperatures; ++k) rec.Set_Edit_Real(k, 10, 0, model.Temp_Data().Get(k));
