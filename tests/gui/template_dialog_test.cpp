@@ -185,9 +185,16 @@ void Press_Ok_When_Shown() {
   });
 }
 
-TEST_F(Template_Dialog_Test, TheModalRunAndAMissingTemplate) {
+TEST_F(Template_Dialog_Test, TheModalRunItsHookAndAMissingTemplate) {
   Press_Ok_When_Shown();
-  EXPECT_EQ(Run_Template_Dialog(nullptr, dialog_), kId_Ok);
+  bool hidden_at_ok = false;
+  const auto hide_field_3 = [&hidden_at_ok](Template_Dialog& shown) {
+    shown.Control(103)->hide();
+    QObject::connect(shown.Dialog(), &QDialog::accepted, shown.Dialog(),
+                     [&hidden_at_ok, &shown] { hidden_at_ok = shown.Control(103)->isHidden(); });
+  };
+  EXPECT_EQ(Run_Template_Dialog(nullptr, dialog_, hide_field_3), kId_Ok);
+  EXPECT_TRUE(hidden_at_ok);
   EXPECT_EQ(rec_->Get_Edit_Text(2), "012345678");
   Data_Dialog missing("Pas_De_Modele");
   auto rec = missing.Make_Transfer();
