@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 
 namespace meltora {
 

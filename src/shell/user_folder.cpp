@@ -5,7 +5,7 @@
 
 #include "platform/encoding.h"
 #include "platform/user_interface.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 

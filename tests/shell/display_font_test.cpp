@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/vectors.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/text_printing.h"
 #include "text/line_list.h"
 
