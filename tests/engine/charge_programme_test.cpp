@@ -92,6 +92,10 @@ TEST(ChargeProgramme, HeatBalanceCountsEachDissociationHeatOnce) {
   const double E_in = 0.01 + 5;
   const double E_out = 0.995 * (1.2 + 5) + 0.002 * 1.6 / 0.8 + 0.003 * 0.7 / 0.8;
   const double dE = E_out - E_in;
+  // The manganese that comes back with the returns, per tonne of each material, charged as
+  // the returns hold it (metal, like the pig iron: 7 of heat and reduction, 0.5 of dilution).
+  const double back = R1 * R4 / (1 - 0.8 * R1 * R4);
+  const double mn_returns = 1 * 7 + 0.5;
   // Per material and element: charged (element and oxide, with its reduction heat), minus
   // iron, slag and gas, minus the dissociation heat; metallic materials add the dilution.
   const double scrap_a =
@@ -100,20 +104,20 @@ TEST(ChargeProgramme, HeatBalanceCountsEachDissociationHeatOnce) {
       + 0.002 * 30.02                                                             // C
       + 0.003 * (0.8 * 30) - 0.003 * (0.8 * (1.3 - 3 + 30) + 0.2 * 1.7 / 0.5)     // Si
       + 0.005 * (0.9 * 7) - 0.005 * (0.75 * 8.5 + 0.25 * 1.1 / 0.8) +
-      0.005 * 0.9 * 0.5                                                           // Mn
+      0.005 * 0.9 * 0.5 + 0.005 * 0.75 * back * mn_returns                        // Mn
       + Dil(0.002, 0.003 * 0.8) + R1 * 0.75 * 0.005 * dE;
   const double scrap_b =
       0.95 * (0.98 * 5.01 + 0.02 * 0.03 / 0.8) - 0.95 * (0.99 * 6.2 + 0.005 * 1.6 / 0.8) -
       0.005 * 0.95 * 0.7 / 0.8                                                    // Fe
       + 0.002 * (0.7 * 30) - 0.002 * (0.8 * 28.3 + 0.2 * 1.7 / 0.5)               // Si
-      + 0.008 * 7 - 0.008 * (0.7 * 8.5 + 0.3 * 1.1 / 0.8) + 0.008 * 0.5           // Mn
-      + Dil(0, 0.002 * 0.7) + R1 * 0.7 * 0.008 * dE;
+      + 0.008 * 7 - 0.008 * (0.7 * 8.5 + 0.3 * 1.1 / 0.8) + 0.008 * 0.5 +         // Mn
+      0.008 * 0.7 * back * mn_returns + Dil(0, 0.002 * 0.7) + R1 * 0.7 * 0.008 * dE;
   const double pig =
       0.92 * 5.01 - 0.92 * (0.995 * 6.2 + 0.002 * 1.6 / 0.8) - 0.003 * 0.92 * 0.7 / 0.8  // Fe
       + 0.04 * 30.02                                                                     // C
       + 0.03 * 30 - 0.03 * (0.9 * 28.3 + 0.1 * 1.7 / 0.5) - 0.03 * 0.5                   // Si
-      + 0.006 * 7 - 0.006 * (0.8 * 8.5 + 0.2 * 1.1 / 0.8) + 0.006 * 0.5                  // Mn
-      + Dil(0.04, 0.03) + R1 * 0.8 * 0.006 * dE;
+      + 0.006 * 7 - 0.006 * (0.8 * 8.5 + 0.2 * 1.1 / 0.8) + 0.006 * 0.5 +                // Mn
+      0.006 * 0.8 * back * mn_returns + Dil(0.04, 0.03) + R1 * 0.8 * 0.006 * dE;
   const double coke = 0.88 * 30.02                             // C
                       - 0.02 * 1.7 / 0.5                       // Si
                       - 0.005 * 1.3 / 0.7                      // Ca

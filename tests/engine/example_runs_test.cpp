@@ -82,6 +82,16 @@ int Material(const Charge_Run& run, const char* prefix) {
   return 0;
 }
 
+// The printed heat balance of a solved run closes on the programme's optimum, in MJ per tonne.
+void Expect_Balance_Closes(const Project_Model& model, const Thermo_Base& database,
+                           const Charge_Run& run) {
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {model, database, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out(), balance.Total_In(), 1e-6) << balance.Total_In();
+}
+
 TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
   const auto model = Study();
   ASSERT_NE(model, nullptr);
@@ -101,11 +111,7 @@ TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
   run.Restore();
 
   // The heat balance of the report closes on the bed.
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, thermo, run);
 
   const int n = run.materials.Count();
   const Example& e = GetParam();
@@ -124,11 +130,7 @@ TEST_F(ExampleRunsWithoutPigIron, TheHeatBalanceCloses) {
   ASSERT_EQ(model->Cat_Counts().Get(2), 0);
   Charge_Run run(Sources_Of(installation.bases, Standard_Factory()), *model);
   ASSERT_TRUE(Optimal_Bed(run).Solved());
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, thermo, run);
   EXPECT_NEAR(run.results.P.Sum(), 1.0, 1e-9);
 }
 
@@ -174,11 +176,16 @@ TEST_F(ExampleRunsWithSiliconDissociation, TheHeatBalanceStaysClosed) {
   ASSERT_GT(fesi, 0);
   ASSERT_GT(run.X->Get(fesi), 1e-6);
   EXPECT_EQ(run.materials.Dis.Get(Element(*database, "Si"), fesi), 1.2);
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, *database, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, *database, run);
+}
+
+TEST_P(ExampleRuns, TheHeatBalanceClosesWithoutReturns) {
+  auto model = Study();
+  ASSERT_NE(model, nullptr);
+  model->Return_Data().Put(1, 0.0);
+  Charge_Run run(Sources(), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  Expect_Balance_Closes(*model, thermo, run);
 }
 
 TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {
