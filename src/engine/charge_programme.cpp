@@ -5,6 +5,7 @@
 
 #include "engine/bed_positions.h"
 #include "engine/dilution.h"
+#include "engine/gas_valuation.h"
 #include "engine/material_data.h"
 #include "materials/element_groups.h"
 #include "project/project_model.h"
@@ -147,7 +148,7 @@ class Builder {
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
     }
-    prog->c.Assign(*Programme_Costs(model_, run_));
+    prog->c.Assign(*Column_Costs({&th_, &model_, &run_}));
     for (int m = 1; m <= n_mat_; ++m) prog->names.columns.push_back(Name(m));
     for (const char* name : {"vent", "CO", "CO2", "pertes"}) prog->names.columns.push_back(name);
     return prog;

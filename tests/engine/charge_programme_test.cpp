@@ -68,11 +68,21 @@ TEST(ChargeProgramme, RowCountAndKindsOfTheSmallStudy) {
   EXPECT_EQ(p->names.columns, (std::vector<std::string>{"Acier A", "Acier B", "Fonte F",
                                                         "Coke C", "Castine", "vent", "CO",
                                                         "CO2", "pertes"}));
-  // Prices, then the costs of blast, CO and CO2 from the valuation (per tonne), and 0.
-  const Vect_Reel& price = bed.model->Price_Data();
-  const std::vector<double> costs = {300, 320, 450, 650, 35, price.Get(6), price.Get(7),
-                                     price.Get(8), 0};
-  EXPECT_EQ(p->c.Elements(), costs);
+  // Prices, then the blast's production, each column with the treatment of the top gas that it
+  // gives (3 per thousand normal m³ of 1000 / 44.601 / M each); CO is not valued here. The
+  // coke's hydrogen leaves as water (pure content 0.1), the blast's water 5 % as vapour and
+  // 95 % as hydrogen; the heat losses cost nothing.
+  const double per_mole = 3.0 * 1000 / 44.601;
+  const double coke_gas = per_mole * 0.005 / 0.1 / 18;
+  const double blast_gas =
+      per_mole * (Blast_N2() / 28 + Blast_H2O() * (0.05 / 18 + 0.95 * 2.016 / 18.0154 / 2));
+  const std::vector<double> costs = {300, 320, 450, 650 + coke_gas, 35,
+                                     7.5 / Blast_Density() + blast_gas, per_mole / 28,
+                                     per_mole / 44, 0};
+  ASSERT_EQ(p->c.GetCount(), static_cast<int>(costs.size()));
+  for (int j = 1; j <= p->c.GetCount(); ++j) {
+    EXPECT_NEAR(p->c.Get(j), costs[static_cast<std::size_t>(j - 1)], 1e-9) << "column " << j;
+  }
 }
 
 TEST(ChargeProgramme, MetalBalance) {

@@ -14,6 +14,7 @@
 #include "engine/preselection.h"
 #include "project/project_model.h"
 #include "report/category_labels.h"
+#include "report/bed_valuation.h"
 #include "report/heat_balance.h"
 #include "shell/standard_factory.h"
 #include "text/line_list.h"
@@ -186,6 +187,29 @@ TEST_P(ExampleRuns, TheHeatBalanceClosesWithoutReturns) {
   Charge_Run run(Sources(), *model);
   ASSERT_TRUE(Optimal_Bed(run).Solved());
   Expect_Balance_Closes(*model, thermo, run);
+}
+
+// The total cost that the report prints is the programme's optimum, whatever the valuation
+// of CO: the optimum minimises what the report charges for the whole top gas.
+TEST_P(ExampleRuns, TheReportedTotalCostIsTheOptimum) {
+  for (const double co_value : {-1.0, 12.0, 30.0}) {
+    auto model = Study();
+    ASSERT_NE(model, nullptr);
+    if (co_value >= 0.0) {
+      model->Valor_Data().Put(3, co_value);
+      model->Compute_Gas_Costs();
+    }
+    Charge_Run run(Sources(), *model);
+    ASSERT_TRUE(Optimal_Bed(run).Solved());
+    Category_Labels labels;
+    const double total =
+        Total_Bed_Cost({*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+                        run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+    EXPECT_NEAR(total, run.returns_value.z3, 1e-6) << "CO at " << co_value;
+    Temp_Dir dir;
+    ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
+    EXPECT_NEAR(Glpk_Optimum(dir.Native() + "etude.lp"), total, 1e-6) << "CO at " << co_value;
+  }
 }
 
 TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {
