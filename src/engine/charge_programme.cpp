@@ -1,5 +1,8 @@
 #include "engine/charge_programme.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ constexpr double kBlastWaterKept = 0.05;
 constexpr double kBlastWaterSplit = 0.95;
 constexpr double kHydrogenFromWater = 0.10630904670448617;
 constexpr double kOxygenPerWater = 0.8880735370849384;
+// Relative to a row's largest entry, what the sums of a few dozen terms leave when they cancel.
+constexpr double kRoundingResidue = 64 * std::numeric_limits<double>::epsilon();
 // A basicity index of -1 asks for no basicity row.
 constexpr double kNoBasicity = -1.0;
 
@@ -137,6 +142,7 @@ class Builder {
   }
 
   std::unique_ptr<Charge_Programme> Finish() {
+    for (Row& r : rows_) Drop_Rounding_Residue(r);
     auto prog = std::make_unique<Charge_Programme>();
     const int rows = static_cast<int>(rows_.size());
     prog->A.SetSize(rows, Cols());
@@ -180,6 +186,16 @@ class Builder {
     rows_.push_back({std::move(name), std::vector<double>(static_cast<std::size_t>(Cols())), 0.0,
                      equality});
     return rows_.back();
+  }
+
+  // Entries that cancel in exact arithmetic come out at the rounding level of the row's
+  // largest entry; they are zeros, or a solver may find the programme infeasible.
+  static void Drop_Rounding_Residue(Row& r) {
+    double largest = 0.0;
+    for (double a : r.a) largest = std::max(largest, std::abs(a));
+    for (double& a : r.a) {
+      if (std::abs(a) <= kRoundingResidue * largest) a = 0.0;
+    }
   }
 
   double Dil(double vC, double vSi) const {

@@ -25,6 +25,7 @@
 #include "platform/encoding.h"
 #include "platform/text_file.h"
 #include "text/words.h"
+#include "support/run_process.h"
 
 namespace meltora {
 namespace {
@@ -209,6 +210,50 @@ TEST_P(ExampleRuns, TheReportedTotalCostIsTheOptimum) {
     Temp_Dir dir;
     ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
     EXPECT_NEAR(Glpk_Optimum(dir.Native() + "etude.lp"), total, 1e-6) << "CO at " << co_value;
+  }
+}
+
+// glpsol run on an exported programme as it is: its status line and its objective.
+struct Glpsol_Answer {
+  bool optimal = false;
+  double objective = 0.0;
+};
+
+Glpsol_Answer Glpsol(const Temp_Dir& dir, const std::string& lp_file) {
+  const Process_Result r =
+      Run_Process({MELTORA_GLPSOL_PATH, "--lp", lp_file, "-o", "solution.txt"}, dir.Native());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const std::string text = Read_Bytes(dir.File("solution.txt"));
+  Glpsol_Answer a;
+  a.optimal = text.find("Status:     OPTIMAL") != std::string::npos;
+  const std::size_t at = text.find("obj = ");
+  if (at != std::string::npos) a.objective = std::stod(text.substr(at + 6));
+  return a;
+}
+
+// Entries that are zero in exact arithmetic are zeros in the exported programme, which
+// glpsol then solves as it is, also with a material fixed by equal limits.
+TEST_P(ExampleRuns, GlpsolSolvesTheExportedProgrammeAsItIs) {
+  for (const bool fixed : {false, true}) {
+    auto model = Study();
+    ASSERT_NE(model, nullptr);
+    if (fixed) {
+      Charge_Run first(Sources(), *model);
+      ASSERT_TRUE(Optimal_Bed(first).Solved());
+      const int place = Study_Place(first.materials, 1);
+      const double x = std::round(first.X->Get(1) * 1e4) / 1e4;
+      model->Low_Bound().Put(place, x);
+      model->High_Bound().Put(place, x);
+    }
+    Charge_Run run(Sources(), *model);
+    ASSERT_TRUE(Optimal_Bed(run).Solved());
+    Temp_Dir dir;
+    ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
+    EXPECT_EQ(Read_Bytes(dir.File("etude.lp")).find("= -0\n"), std::string::npos);
+    const Glpsol_Answer a = Glpsol(dir, "etude.lp");
+    EXPECT_TRUE(a.optimal) << (fixed ? "first material fixed" : "as the study has it");
+    const double z = run.returns_value.z3;
+    EXPECT_NEAR(a.objective, z, 1e-7 * std::abs(z));
   }
 }
 
