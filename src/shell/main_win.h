@@ -78,6 +78,9 @@ class Main_Win {
   bool Save_As(const std::string& path);
 
   void Close_Data();
+  // Mk_Text_Data in update mode on the open study; a failure is reported in a message box.
+  // True when the text was rewritten.
+  bool Update_Project_Text();
   // Writes Project_Text to Data_File_Name. A failure is reported and leaves the study
   // modified. True when written.
   bool Save_Data();
