@@ -28,8 +28,8 @@ class Qt_UI final : public User_Interface {
   explicit Qt_UI(Main_Window& window) : window_(window) {}
 
   bool Has_Window() const override { return true; }
-  Msg_Answer Message_Box(const std::string& caption, const std::string& text,
-                         Msg_Buttons buttons, Msg_Icon icon) override;
+  Msg_Answer Message_Box(const std::string& caption, const std::string& text, Msg_Buttons buttons,
+                         Msg_Icon icon) override;
   void Console_Line(const std::string& text) override;
   void Set_Command_Enabled(int command_id, bool enabled) override;
   void Set_Caption(const std::string& caption) override;
