@@ -41,7 +41,7 @@ App_Obj::~App_Obj() {
 }
 
 void App_Obj::Start(bool maximised) {
-  ui_.Set_Start_Folder(win_->Config().Work_Dir);
+  ui_.Set_Start_Folder([this] { return win_->Config().Work_Dir; });
   if (maximised) {
     window_.setGeometry(window_.screen()->availableGeometry());
     window_.showMaximized();

@@ -112,7 +112,7 @@ File_Choice Make_File_Choice(bool save, const std::string& initial_name,
 }
 
 std::optional<std::string> Qt_UI::Choose_File(bool save, const std::string& initial_name) {
-  const File_Choice choice = Make_File_Choice(save, initial_name, start_folder_);
+  const File_Choice choice = Make_File_Choice(save, initial_name, start_folder_ ? start_folder_() : std::string());
   std::optional<QString> path;
   if (file_hook_) {
     path = file_hook_(choice);

@@ -40,15 +40,16 @@ class Qt_UI final : public User_Interface {
   int Run_Choice(Choice_Form& form) override;
   void Scroll_Text_To_Line(int line) override;
 
-  // The folder the file dialogs start in when the offered name has none.
-  void Set_Start_Folder(const std::string& folder) { start_folder_ = folder; }
+  // The folder the file dialogs start in when the offered name has none, asked at each choice
+  // (the work folder can change while the program runs).
+  void Set_Start_Folder(std::function<std::string()> folder) { start_folder_ = std::move(folder); }
   void Set_File_Hook(File_Hook hook) { file_hook_ = std::move(hook); }
 
  private:
   std::optional<std::string> Choose_File(bool save, const std::string& initial_name);
 
   Main_Window& window_;
-  std::string start_folder_;
+  std::function<std::string()> start_folder_;
   File_Hook file_hook_;
 };
 

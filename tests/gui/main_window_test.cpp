@@ -91,6 +91,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   ASSERT_EQ(offered_.size(), 1u);
   EXPECT_TRUE(offered_[0].initial_name.isEmpty()) << "the pattern is offered, not a name";
   EXPECT_TRUE(offered_[0].filter.contains("*.D"));
+  EXPECT_EQ(offered_[0].folder, gui::To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
@@ -111,6 +112,13 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   EXPECT_EQ(Window().View().Painted_Lines().first, 1);
   EXPECT_GT(Window().View().Painted_Lines().last, 10);
   Screenshot("window_results.png");
+
+  // Showing a results file offers the current one, in its folder; cancelled, the view stays.
+  Choose_Files({std::nullopt});
+  Click_Menu(301);
+  EXPECT_EQ(offered_.back().initial_name, "GRISE_VF.LIT");
+  EXPECT_EQ(offered_.back().folder, gui::To_Qt(runtime_.Path() + "etudes/"));
+  EXPECT_EQ(Win().Shown_Text, Win().Bed_Text().get());
 
   // The pivot values from the menu; then the study shown again by its key.
   Click_Menu(202);
