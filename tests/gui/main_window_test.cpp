@@ -236,6 +236,21 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), before);
 }
 
+TEST_F(Window_Test, QuittingANewStudyWithYesAsksForItsNameAndSavesIt) {
+  Start();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Win().Modified = true;
+  Choose_Files({runtime_.Study("NEUVE.D")});
+  modals_.Click("&Oui");
+  Click_Menu(1);
+  ASSERT_EQ(modals_.seen.size(), 1u);
+  ASSERT_FALSE(offered_.empty());
+  EXPECT_TRUE(offered_.back().save);
+  EXPECT_EQ(offered_.back().suffix, "D");
+  EXPECT_FALSE(Read_Bytes(runtime_.Study("NEUVE.D")).empty());
+  EXPECT_FALSE(Window().isVisible());
+}
+
 // A results file of n numbered lines.
 std::string Long_Text(int n) {
   std::string text;
