@@ -43,10 +43,10 @@ Computed Compute(const std::string& study) {
 }
 
 void Expect_Close(const std::vector<double>& now, const std::vector<double>& recorded,
-                  const char* what) {
+                  const char* what, double tolerance) {
   ASSERT_EQ(now.size(), recorded.size()) << what;
   for (std::size_t i = 0; i < now.size(); ++i) {
-    EXPECT_LE(std::fabs(now[i] - recorded[i]), 1e-9 * std::max(1.0, std::fabs(recorded[i])))
+    EXPECT_LE(std::fabs(now[i] - recorded[i]), tolerance * std::max(1.0, std::fabs(recorded[i])))
         << what << " " << i + 1 << ": " << now[i] << " recorded " << recorded[i];
   }
 }
@@ -57,8 +57,10 @@ TEST_F(RecordedResults, BedsAndPivotValuesOfTheExamplesAreUnchanged) {
   for (const Recorded_Study& recorded : Recorded_Studies()) {
     SCOPED_TRACE(recorded.study);
     const Computed now = Compute(recorded.study);
-    Expect_Close(now.bed, recorded.bed, "bed");
-    Expect_Close(now.pivot, recorded.pivot, "pivot value");
+    Expect_Close(now.bed, recorded.bed, "bed", 1e-9);
+    // A pivot value divides differences of beds by the change of 1e-6, which lifts the
+    // rounding of the solves (some 1e-15 of a bed) to some 1e-9 of the value.
+    Expect_Close(now.pivot, recorded.pivot, "pivot value", 1e-8);
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resout.h"
+#include "foundation/resout.h"
 #include "support/glpk_reference.h"
 #include "support/random_lp.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,7 @@
-#include "engine/resout.h"
+#include "foundation/resout.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/obj_file.h"
 #include "platform/memory_check.h"
@@ -12,6 +13,11 @@ bool copy_failure_hook = false;
 
 bool Consistent(const Mat_Reel& M, const Vect_Reel& v, const Vect_Reel& x) {
   return M.GetRows() == M.GetCols() && v.GetCount() == M.GetRows() && x.GetCount() >= M.GetRows();
+}
+
+bool Copy_Available(int n) {
+  const auto count = static_cast<std::size_t>(n);
+  return !copy_failure_hook && Free_Block_Available(count * count * sizeof(double));
 }
 
 // Views through which the elimination reaches the elements of row i, Row(i)[j - 1] being
@@ -59,8 +65,9 @@ inline void Reduce_Row(double* __restrict row_f, double* __restrict row_t, int f
 
 // For t = 1..n: the row p ≥ t with the largest |M(p, t)| (the first on ties) is the pivot row;
 // rows t and p exchange their elements from column t on, row t is divided by the pivot and the
-// rows below it are reduced. The multipliers stay below the diagonal, where the later steps do
-// not move them. kSingular when a pivot is below the tolerance.
+// rows below it are reduced (a zero multiplier reduces nothing). The multipliers stay below the
+// diagonal, where the later steps do not move them. kSingular when a pivot is below the
+// tolerance.
 template <class View>
 int Eliminate(const View& M, int n, int* pivot_row, double* pivot) {
   for (int t = 1; t <= n; ++t) {
@@ -81,7 +88,8 @@ int Eliminate(const View& M, int n, int* pivot_row, double* pivot) {
     pivot[t - 1] = pv;
     for (int f = t + 1; f <= n; ++f) {
       const auto row_f = M.Row(f);
-      Reduce_Row(row_f, row_t, t, n, row_f[t - 1]);
+      const double factor = row_f[t - 1];
+      if (factor != 0.0) Reduce_Row(row_f, row_t, t, n, factor);
     }
   }
   return kSolved;
@@ -95,6 +103,7 @@ void Forward(const View& M, int n, const int* pivot_row, const double* pivot, do
     const double v_t = v[t - 1];
     v[t - 1] = v[p - 1] / pivot[t - 1];
     if (p != t) v[p - 1] = v_t;
+    if (v[t - 1] == 0.0) continue;
     for (int f = t + 1; f <= n; ++f) v[f - 1] += -M.Row(f)[t - 1] * v[t - 1];
   }
 }
@@ -107,6 +116,26 @@ void Back(const View& M, int n, double* x) {
     double s = x[f - 1];
     for (int o = f; o < n; ++o) s -= row_f[o] * x[o];
     x[f - 1] = s;
+  }
+}
+
+// The transposed steps in the reverse order: v := M⁻ᵀ v from the elimination of M. The upper
+// factor first (its transpose is unit lower), then each step's reduction, division and
+// exchange, from the last step to the first.
+template <class View>
+void Transposed(const View& M, int n, const int* pivot_row, const double* pivot, double* v) {
+  for (int o = 1; o <= n; ++o) {
+    const auto row_o = M.Row(o);
+    const double v_o = v[o - 1];
+    if (v_o == 0.0) continue;
+    for (int f = o + 1; f <= n; ++f) v[f - 1] += -row_o[f - 1] * v_o;
+  }
+  for (int t = n; t >= 1; --t) {
+    double s = v[t - 1];
+    for (int f = t + 1; f <= n; ++f) s -= M.Row(f)[t - 1] * v[f - 1];
+    v[t - 1] = s / pivot[t - 1];
+    const int p = pivot_row[t - 1];
+    if (p != t) std::swap(v[t - 1], v[p - 1]);
   }
 }
 
@@ -128,14 +157,33 @@ int Solve_In(const View& M, int n, Vect_Reel& v, Vect_Reel& x) {
   return kSolved;
 }
 
-int Solve_In_Place(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool transposed) {
+// How a solve through the file works on M and v themselves.
+enum class File_Solve { kRows, kTransposedColumns, kTransposedRows };
+
+int Solve_In_Place(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) {
   const int n = M.GetRows();
-  return transposed ? Solve_In(Transposed_View{M}, n, v, x) : Solve_In(Matrix_View{M}, n, v, x);
+  switch (how) {
+    case File_Solve::kRows:
+      return Solve_In(Matrix_View{M}, n, v, x);
+    case File_Solve::kTransposedColumns:
+      return Solve_In(Transposed_View{M}, n, v, x);
+    case File_Solve::kTransposedRows:
+      break;
+  }
+  // The row elimination of M applied to v transposed, as the working-storage factors do.
+  std::vector<int> pivot_row(static_cast<std::size_t>(n));
+  std::vector<double> pivot(static_cast<std::size_t>(n));
+  const Matrix_View view{M};
+  const int result = Eliminate(view, n, pivot_row.data(), pivot.data());
+  if (result != kSolved || n == 0) return result;
+  Copy_First(v, n, x);
+  Transposed(view, n, pivot_row.data(), pivot.data(), x.ElementPtr(1));
+  return kSolved;
 }
 
 // Elimination on M and v themselves, which are kept meanwhile in a temporary object file and
 // restored from it afterwards. The column objects of M stay the same objects.
-int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool transposed) {
+int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) {
   Obj_File& file = Obj_File::Shared();
   Obj_Base outcome;
   const std::string name = file.CreateTemp(outcome);
@@ -143,7 +191,7 @@ int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool transposed)
   v.Store();
   file.Close(outcome);
 
-  const int result = Solve_In_Place(M, v, x, transposed);
+  const int result = Solve_In_Place(M, v, x, how);
 
   file.Open(name, Obj_File::kRead, outcome);
   Mat_Reel saved_m;
@@ -162,65 +210,82 @@ int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool transposed)
   return result;
 }
 
+// v := M⁻¹ v or M⁻ᵀ v through the file, on n elements.
+int Solve_Array_Through_File(Mat_Reel& M, double* v, int n, File_Solve how) {
+  Vect_Reel w, x;
+  w.SetCount(n);
+  x.SetCount(n);
+  for (int i = 0; i < n; ++i) w.Put(i + 1, v[i]);
+  const int result = Solve_Through_File(M, w, x, how);
+  for (int i = 0; i < n; ++i) v[i] = x.Get(i + 1);
+  return result;
+}
+
 }  // namespace
 
-void Resout_Factors::Use(Mat_Reel& M) {
+int Resout_Factors::Factor(Mat_Reel& M) {
   M_ = &M;
-  rows_.result = -1;
-  transposed_.result = -1;
-}
-
-int Resout_Factors::Solve(Vect_Reel& v, Vect_Reel& x) {
-  return Solve_With(rows_, false, v, x);
-}
-
-int Resout_Factors::Solve_Transposed(Vect_Reel& v, Vect_Reel& y) {
-  return Solve_With(transposed_, true, v, y);
-}
-
-int Resout_Factors::Solve_With(Elimination& e, bool transposed, Vect_Reel& v, Vect_Reel& x) {
-  Mat_Reel& M = *M_;
-  if (!Consistent(M, v, x)) return kDimensionsInconsistent;
-  const int n = M.GetRows();
-  const auto count = static_cast<std::size_t>(n);
-  if (e.result < 0) {
-    if (copy_failure_hook || !Free_Block_Available(count * count * sizeof(double))) {
-      return Solve_Through_File(M, v, x, transposed);
-    }
-    e.a.resize(count * count);
-    e.pivot_row.resize(count);
-    e.pivot.resize(count);
-    for (int j = 1; j <= n; ++j) {
-      const double* column = M.Column(j).Elements().data();
-      double* to = e.a.data() + static_cast<std::ptrdiff_t>(transposed ? (j - 1) * n : j - 1);
-      const std::ptrdiff_t step = transposed ? 1 : n;
-      for (int i = 0; i < n; ++i) to[i * step] = column[i];
-    }
-    e.result = Eliminate(Dense_View{e.a.data(), n}, n, e.pivot_row.data(), e.pivot.data());
+  n_ = M.GetRows();
+  if (M.GetCols() != n_) return kDimensionsInconsistent;
+  const auto count = static_cast<std::size_t>(n_);
+  in_memory_ = Copy_Available(n_);
+  if (!in_memory_) {
+    std::vector<double> probe(count, 0.0);
+    return Solve_Array_Through_File(M, probe.data(), n_, File_Solve::kRows);
   }
-  if (e.result != kSolved) return e.result;
-  if (n == 0) return kSolved;
-  const Dense_View factors{e.a.data(), n};
-  Copy_First(v, n, x);
-  Forward(factors, n, e.pivot_row.data(), e.pivot.data(), x.ElementPtr(1));
-  Back(factors, n, x.ElementPtr(1));
-  return kSolved;
+  a_.resize(count * count);
+  pivot_row_.resize(count);
+  pivot_.resize(count);
+  for (int j = 1; j <= n_; ++j) {
+    const double* column = M.Column(j).Elements().data();
+    double* to = a_.data() + (j - 1);
+    for (int i = 0; i < n_; ++i) to[static_cast<std::ptrdiff_t>(i) * n_] = column[i];
+  }
+  return Eliminate(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data());
+}
+
+void Resout_Factors::Solve(double* v) {
+  if (n_ == 0) return;
+  if (!in_memory_) {
+    Solve_Array_Through_File(*M_, v, n_, File_Solve::kRows);
+    return;
+  }
+  const Dense_View factors{a_.data(), n_};
+  Forward(factors, n_, pivot_row_.data(), pivot_.data(), v);
+  Back(factors, n_, v);
+}
+
+void Resout_Factors::Solve_Transposed(double* v) {
+  if (n_ == 0) return;
+  if (!in_memory_) {
+    Solve_Array_Through_File(*M_, v, n_, File_Solve::kTransposedRows);
+    return;
+  }
+  Transposed(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data(), v);
 }
 
 int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {
   if (!Consistent(M, v, x)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, x, false);
+  if (!use_copy) return Solve_In_Place(M, v, x, File_Solve::kRows);
+  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, x, File_Solve::kRows);
   Resout_Factors factors;
-  factors.Use(M);
-  return factors.Solve(v, x);
+  const int result = factors.Factor(M);
+  if (result != kSolved || M.GetRows() == 0) return result;
+  Copy_First(v, M.GetRows(), x);
+  factors.Solve(x.ElementPtr(1));
+  return kSolved;
 }
 
 int ResoutT(Mat_Reel& M, Vect_Reel& v, Vect_Reel& y, bool use_copy) {
   if (!Consistent(M, v, y)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, y, true);
+  if (!use_copy) return Solve_In_Place(M, v, y, File_Solve::kTransposedColumns);
+  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, y, File_Solve::kTransposedRows);
   Resout_Factors factors;
-  factors.Use(M);
-  return factors.Solve_Transposed(v, y);
+  const int result = factors.Factor(M);
+  if (result != kSolved || M.GetRows() == 0) return result;
+  Copy_First(v, M.GetRows(), y);
+  factors.Solve_Transposed(y.ElementPtr(1));
+  return kSolved;
 }
 
 void Set_Resout_Copy_Failure(bool fail) {

@@ -25,33 +25,28 @@ int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy);
 // Solves Mᵀ y = v, with the same modes.
 int ResoutT(Mat_Reel& M, Vect_Reel& v, Vect_Reel& y, bool use_copy);
 
-// The copy mode of Resout and ResoutT for many right-hand sides with one matrix: each
-// elimination of M is made once, on a working copy, and applied to every v with the same
-// arithmetic, so that Solve gives what Resout(M, v, x, true) gives, bit for bit, and
-// Solve_Transposed what ResoutT gives. The working storage is kept from one matrix to the
-// next. When it cannot be had, each solve is Resout's or ResoutT's own.
+// The elimination of one square matrix, kept for many solves with M and with Mᵀ. The factors
+// are made on working storage; when it cannot be had, each solve eliminates M itself anew
+// through the temporary object file, with the same arithmetic, so that both ways give the same
+// answers bit for bit. Solve gives what Resout(M, v, x, true) gives.
 class Resout_Factors {
  public:
-  // The matrix of the next solves (borrowed). Its elements must not change until the next
-  // call of Use, which forgets the eliminations made so far.
-  void Use(Mat_Reel& M);
-  int Solve(Vect_Reel& v, Vect_Reel& x);
-  int Solve_Transposed(Vect_Reel& v, Vect_Reel& y);
+  // Eliminates M (borrowed: its elements must not change while the factors are used).
+  int Factor(Mat_Reel& M);
+  // v := M⁻¹ v and v := M⁻ᵀ v, on M.Rows elements; only after Factor gave kSolved.
+  void Solve(double* v);
+  void Solve_Transposed(double* v);
+  int Size() const { return n_; }
+  // False when each solve eliminates M anew: M's columns must then stay alive.
+  bool In_Memory() const { return in_memory_; }
 
  private:
-  // An elimination on working storage: the multipliers below the diagonal, the upper
-  // triangle of the divided pivot rows, and each step's pivot row and pivot.
-  struct Elimination {
-    int result = -1;  // -1: not made yet
-    std::vector<double> a;
-    std::vector<int> pivot_row;
-    std::vector<double> pivot;
-  };
-  int Solve_With(Elimination& e, bool transposed, Vect_Reel& v, Vect_Reel& x);
-
   Mat_Reel* M_ = nullptr;
-  Elimination rows_;        // of M, for M x = v
-  Elimination transposed_;  // of Mᵀ, for Mᵀ y = v
+  int n_ = 0;
+  bool in_memory_ = false;
+  std::vector<double> a_;  // row after row: multipliers below the diagonal, divided rows above
+  std::vector<int> pivot_row_;
+  std::vector<double> pivot_;
 };
 
 // Test hook: while set, the copies of the copy mode count as failed, so that the temporary-file
