@@ -2,14 +2,16 @@
 
 namespace meltora {
 
-bool Basis_Factors::Refactor(const std::vector<Vect_Reel*>& columns) {
+bool Basis_Factors::Refactor(const std::vector<Vect_Reel*>& columns,
+                             const std::vector<double>& row_scale,
+                             const std::vector<double>& column_scale) {
   m_ = static_cast<int>(columns.size());
   B_.OwnsContents = false;
   B_.SetSize(m_, m_);
   for (int i = 1; i <= m_; ++i) B_.SetColumn(i, columns[static_cast<std::size_t>(i - 1)]);
   eta_row_.clear();
   eta_.clear();
-  return lu_.Factor(B_) == kSolved;
+  return lu_.Factor(B_, &row_scale, &column_scale) == kSolved;
 }
 
 // B = B₀ E₁ … E_k, where E_t is the identity with column r_t replaced by u_t: B⁻¹ v applies

@@ -15,8 +15,10 @@ class Basis_Factors {
   // Exchanges after which the basis is eliminated afresh.
   static constexpr int kUpdatesBetweenFactors = 64;
 
-  // Eliminates the basis whose columns are given (borrowed); false when it is singular.
-  bool Refactor(const std::vector<Vect_Reel*>& columns);
+  // Eliminates the basis whose columns are given (borrowed), scaled by rows and columns
+  // (powers of 2); false when it is singular.
+  bool Refactor(const std::vector<Vect_Reel*>& columns, const std::vector<double>& row_scale,
+                const std::vector<double>& column_scale);
   // v := B⁻¹ v and v := B⁻ᵀ v, on m elements.
   void Solve(double* v);
   void Solve_Transposed(double* v);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "engine/basis_factors.h"
 
@@ -36,7 +35,7 @@ constexpr int kDegenerateExchangesPerDimension = 2;
 constexpr int kDegenerateRunBeforeBland = 10;
 // Phase 1 ended at its optimum with an artificial column still basic at a positive value.
 constexpr std::int16_t kArtificialStillBasic = 7;
-// A final value below this share of the largest one is rounding residue of zero.
+// A final scaled value below this share of max(1, max |b_i|) is rounding residue of zero.
 constexpr double kResidue = 1e-13;
 
 // Appends a column that holds `value` in `row` and zeros elsewhere.
@@ -152,6 +151,8 @@ class Phase {
   bool Implied_Row(int i) const { return Column_Of(i) > columns_; }
   bool Artificials_At_Zero() const;
   std::vector<Vect_Reel*> Basis_Columns() const;
+  // The basis eliminated afresh, in the scaled programme; false when it is singular.
+  bool Refactor();
   void Basic_Values();
   // Simplex multipliers and the entering column (0 when none lowers the cost).
   int Price(bool bland);
@@ -159,8 +160,9 @@ class Phase {
   // on a singular basis.
   bool Direction(int j);
   bool Accurate(int j) const;
-  // The leaving position (from 0) for a step along u; -1 when no row bounds it.
-  int Ratio_Test(bool bland, double& theta) const;
+  // The leaving position (from 0) for a step along u, column j entering; -1 when no row
+  // bounds it.
+  int Ratio_Test(int j, bool bland, double& theta) const;
   // Column nonbasic_[q] takes basis position r (from 0), u being its direction.
   bool Exchange(std::size_t q, int r);
 
@@ -183,6 +185,12 @@ std::vector<Vect_Reel*> Phase::Basis_Columns() const {
   return columns;
 }
 
+bool Phase::Refactor() {
+  std::vector<double> column_scale;
+  for (int i = 0; i < m_; ++i) column_scale.push_back(1.0 / P_.Scale(Column_Of(i)));
+  return factors_.Refactor(Basis_Columns(), P_.row_scale, column_scale);
+}
+
 void Phase::Basic_Values() {
   for (int i = 0; i < m_; ++i) work_[static_cast<std::size_t>(i)] = P_.b.Get(i + 1);
   factors_.Solve(work_.data());
@@ -190,7 +198,7 @@ void Phase::Basic_Values() {
 }
 
 bool Phase::Start(bool eliminate) {
-  if (eliminate && !factors_.Refactor(Basis_Columns())) return false;
+  if (eliminate && !Refactor()) return false;
   Basic_Values();
   double largest_cost = 1.0;
   for (int j = 1; j <= columns_; ++j) {
@@ -237,7 +245,7 @@ std::int16_t Phase::Run() {
     if (q < 0) return kSimplexOptimal;
     if (!Direction(nonbasic_[static_cast<std::size_t>(q)])) return kSimplexSingularBasis;
     double theta = 0.0;
-    const int r = Ratio_Test(bland, theta);
+    const int r = Ratio_Test(nonbasic_[static_cast<std::size_t>(q)], bland, theta);
     // A column that lowers the cost without bringing any row to its bound proves the
     // programme unbounded.
     if (r < 0) return kSimplexUnbounded;
@@ -303,18 +311,20 @@ bool Phase::Direction(int j) {
   };
   solve();
   if (factors_.Updates() == 0 || Accurate(j)) return true;
-  if (!factors_.Refactor(Basis_Columns())) return false;
+  if (!Refactor()) return false;
   Basic_Values();
   solve();
   return true;
 }
 
-int Phase::Ratio_Test(bool bland, double& theta) const {
+int Phase::Ratio_Test(int j, bool bland, double& theta) const {
   std::vector<double> scaled(static_cast<std::size_t>(m_));
   double largest = 1.0;
+  const double entering_scale = 1.0 / P_.Scale(j);
   for (int i = 0; i < m_; ++i) {
     if (Implied_Row(i)) continue;
-    scaled[static_cast<std::size_t>(i)] = u_[static_cast<std::size_t>(i)] * P_.Scale(Column_Of(i));
+    scaled[static_cast<std::size_t>(i)] =
+        u_[static_cast<std::size_t>(i)] * P_.Scale(Column_Of(i)) * entering_scale;
     largest = std::max(largest, std::fabs(scaled[static_cast<std::size_t>(i)]));
   }
   const double noise = kDirectionNoise * largest;
@@ -352,7 +362,7 @@ bool Phase::Exchange(std::size_t q, int r) {
   basis_.Put(r + 1, static_cast<std::int16_t>(entering));
   factors_.Update(r, u_);
   if (!factors_.Refactor_Due()) return true;
-  if (!factors_.Refactor(Basis_Columns())) return false;
+  if (!Refactor()) return false;
   Basic_Values();
   return true;
 }
@@ -405,13 +415,12 @@ bool Phase::Finish() {
     std::sort(sorted.begin(), sorted.end());
     for (int i = 0; i < m_; ++i)
       basis_.Put(i + 1, static_cast<std::int16_t>(sorted[static_cast<std::size_t>(i)]));
-    if (!factors_.Refactor(Basis_Columns())) return false;
+    if (!Refactor()) return false;
     Basic_Values();
   }
-  double largest = 0.0;
-  for (int i = 0; i < m_; ++i) largest = std::max(largest, std::fabs(X(i)));
+  const double residue = kResidue * P_.Largest_Scaled_Rhs();
   for (int i = 0; i < m_; ++i) {
-    if (X(i) < 0.0 || X(i) <= kResidue * largest) x_.Put(Column_Of(i), 0.0);
+    if (X(i) * P_.Scale(Column_Of(i)) <= residue) x_.Put(Column_Of(i), 0.0);
   }
   return true;
 }

@@ -181,9 +181,25 @@ int Solve_In_Place(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) {
   return kSolved;
 }
 
+// Row and column scales of a matrix; empty vectors: none.
+struct Scales {
+  const std::vector<double>& rows;
+  const std::vector<double>& columns;
+  bool None() const { return rows.empty(); }
+};
+
+const std::vector<double> kNoScale;
+const Scales kUnscaled{kNoScale, kNoScale};
+
+void Scale_Elements(double* v, const std::vector<double>& scale) {
+  for (std::size_t i = 0; i < scale.size(); ++i) v[i] *= scale[i];
+}
+
 // Elimination on M and v themselves, which are kept meanwhile in a temporary object file and
-// restored from it afterwards. The column objects of M stay the same objects.
-int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) {
+// restored from it afterwards. The column objects of M stay the same objects. With scales, M
+// is scaled in place before the elimination, v before and the solution after it.
+int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how,
+                       const Scales& scales = kUnscaled) {
   Obj_File& file = Obj_File::Shared();
   Obj_Base outcome;
   const std::string name = file.CreateTemp(outcome);
@@ -191,7 +207,19 @@ int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) 
   v.Store();
   file.Close(outcome);
 
+  const bool transposed = how != File_Solve::kRows;
+  if (!scales.None()) {
+    for (int j = 1; j <= M.GetCols(); ++j) {
+      for (int i = 1; i <= M.GetRows(); ++i) {
+        M.Put(i, j,
+              M.Get(i, j) * scales.rows[static_cast<std::size_t>(i - 1)] *
+                  scales.columns[static_cast<std::size_t>(j - 1)]);
+      }
+    }
+    Scale_Elements(v.ElementPtr(1), transposed ? scales.columns : scales.rows);
+  }
   const int result = Solve_In_Place(M, v, x, how);
+  if (!scales.None()) Scale_Elements(x.ElementPtr(1), transposed ? scales.rows : scales.columns);
 
   file.Open(name, Obj_File::kRead, outcome);
   Mat_Reel saved_m;
@@ -211,27 +239,33 @@ int Solve_Through_File(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, File_Solve how) 
 }
 
 // v := M⁻¹ v or M⁻ᵀ v through the file, on n elements.
-int Solve_Array_Through_File(Mat_Reel& M, double* v, int n, File_Solve how) {
+int Solve_Array_Through_File(Mat_Reel& M, double* v, int n, File_Solve how, const Scales& scales) {
   Vect_Reel w, x;
   w.SetCount(n);
   x.SetCount(n);
   for (int i = 0; i < n; ++i) w.Put(i + 1, v[i]);
-  const int result = Solve_Through_File(M, w, x, how);
+  const int result = Solve_Through_File(M, w, x, how, scales);
   for (int i = 0; i < n; ++i) v[i] = x.Get(i + 1);
   return result;
 }
 
 }  // namespace
 
-int Resout_Factors::Factor(Mat_Reel& M) {
+int Resout_Factors::Factor(Mat_Reel& M, const std::vector<double>* row_scale,
+                           const std::vector<double>* column_scale) {
   M_ = &M;
   n_ = M.GetRows();
   if (M.GetCols() != n_) return kDimensionsInconsistent;
   const auto count = static_cast<std::size_t>(n_);
+  const bool scaled = row_scale != nullptr && column_scale != nullptr &&
+                      row_scale->size() == count && column_scale->size() == count;
+  row_scale_ = scaled ? *row_scale : std::vector<double>();
+  column_scale_ = scaled ? *column_scale : std::vector<double>();
   in_memory_ = Copy_Available(n_);
   if (!in_memory_) {
     std::vector<double> probe(count, 0.0);
-    return Solve_Array_Through_File(M, probe.data(), n_, File_Solve::kRows);
+    return Solve_Array_Through_File(M, probe.data(), n_, File_Solve::kRows,
+                                    {row_scale_, column_scale_});
   }
   a_.resize(count * count);
   pivot_row_.resize(count);
@@ -239,29 +273,38 @@ int Resout_Factors::Factor(Mat_Reel& M) {
   for (int j = 1; j <= n_; ++j) {
     const double* column = M.Column(j).Elements().data();
     double* to = a_.data() + (j - 1);
-    for (int i = 0; i < n_; ++i) to[static_cast<std::ptrdiff_t>(i) * n_] = column[i];
+    const double cj = scaled ? column_scale_[static_cast<std::size_t>(j - 1)] : 1.0;
+    for (int i = 0; i < n_; ++i) {
+      const double ri = scaled ? row_scale_[static_cast<std::size_t>(i)] : 1.0;
+      to[static_cast<std::ptrdiff_t>(i) * n_] = column[i] * ri * cj;
+    }
   }
   return Eliminate(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data());
 }
 
+// M⁻¹ = C (R M C)⁻¹ R and M⁻ᵀ = R (R M C)⁻ᵀ C.
 void Resout_Factors::Solve(double* v) {
   if (n_ == 0) return;
   if (!in_memory_) {
-    Solve_Array_Through_File(*M_, v, n_, File_Solve::kRows);
+    Solve_Array_Through_File(*M_, v, n_, File_Solve::kRows, {row_scale_, column_scale_});
     return;
   }
   const Dense_View factors{a_.data(), n_};
+  Scale_Elements(v, row_scale_);
   Forward(factors, n_, pivot_row_.data(), pivot_.data(), v);
   Back(factors, n_, v);
+  Scale_Elements(v, column_scale_);
 }
 
 void Resout_Factors::Solve_Transposed(double* v) {
   if (n_ == 0) return;
   if (!in_memory_) {
-    Solve_Array_Through_File(*M_, v, n_, File_Solve::kTransposedRows);
+    Solve_Array_Through_File(*M_, v, n_, File_Solve::kTransposedRows, {row_scale_, column_scale_});
     return;
   }
+  Scale_Elements(v, column_scale_);
   Transposed(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data(), v);
+  Scale_Elements(v, row_scale_);
 }
 
 int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {

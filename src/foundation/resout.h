@@ -31,8 +31,12 @@ int ResoutT(Mat_Reel& M, Vect_Reel& v, Vect_Reel& y, bool use_copy);
 // answers bit for bit. Solve gives what Resout(M, v, x, true) gives.
 class Resout_Factors {
  public:
-  // Eliminates M (borrowed: its elements must not change while the factors are used).
-  int Factor(Mat_Reel& M);
+  // Eliminates M (borrowed: its elements must not change while the factors are used). With
+  // scales, the elimination is that of R M C, R and C diagonal with the given row and column
+  // scales (powers of 2, so that scaling is exact): its pivots are chosen and judged in the
+  // scaled matrix, and the solves still answer for M.
+  int Factor(Mat_Reel& M, const std::vector<double>* row_scale = nullptr,
+             const std::vector<double>* column_scale = nullptr);
   // v := M⁻¹ v and v := M⁻ᵀ v, on M.Rows elements; only after Factor gave kSolved.
   void Solve(double* v);
   void Solve_Transposed(double* v);
@@ -47,6 +51,7 @@ class Resout_Factors {
   std::vector<double> a_;  // row after row: multipliers below the diagonal, divided rows above
   std::vector<int> pivot_row_;
   std::vector<double> pivot_;
+  std::vector<double> row_scale_, column_scale_;  // empty: none
 };
 
 // Test hook: while set, the copies of the copy mode count as failed, so that the temporary-file

@@ -41,6 +41,9 @@ class Glpk_Problem {
       }
     }
     glp_load_matrix(lp_, static_cast<int>(ar.size()) - 1, ia.data(), ja.data(), ar.data());
+    // As glpsol solves: with GLPK's own scaling, so that rows far from unit scale are judged
+    // by their own size.
+    glp_scale_prob(lp_, GLP_SF_AUTO);
     glp_init_smcp(&parm_);
     parm_.msg_lev = GLP_MSG_OFF;
     parm_.presolve = GLP_OFF;
