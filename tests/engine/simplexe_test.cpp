@@ -227,6 +227,87 @@ TEST(SimplexeAgainstGlpk, RandomProgrammes) {
   EXPECT_EQ(tally.broken_points, 0);
 }
 
+// Where the optimum is unique and not degenerate, the optimal basis, the dual values and the
+// reduced costs are GLPK's.
+TEST(SimplexSeries, TheOptimumsBasisDualsAndReducedCostsAreGlpks) {
+  testing::Lp_Generator generator(31);
+  int compared = 0;
+  for (int k = 0; k < 300; ++k) {
+    const Dense_Lp lp = generator.Make_Random();
+    Mat_Reel A;
+    Vect_Reel c, b;
+    testing::Load_Programme(lp, A, c, b);
+    Simplex_Series series;
+    std::int16_t code = -1;
+    const auto x = series.Solve(A, c, b, static_cast<std::int16_t>(lp.equalities), code);
+    const testing::Glpk_Answer glpk = testing::Solve_With_Glpk(lp);
+    if (code != kSimplexOptimal || glpk.status != GLP_OPT) continue;
+    const Simplex_Optimum& optimum = series.Optimum();
+    ASSERT_EQ(optimum.basis.size(), static_cast<std::size_t>(lp.rows));
+    ASSERT_EQ(optimum.duals.size(), static_cast<std::size_t>(lp.rows));
+    ASSERT_EQ(optimum.reduced_costs.size(), static_cast<std::size_t>(lp.cols));
+    // Basic: the columns, then the rows' slacks (an equation's is never basic).
+    std::vector<bool> basic(static_cast<std::size_t>(lp.cols + lp.rows), false);
+    for (int j : optimum.basis) {
+      if (j > 0) basic[static_cast<std::size_t>(j - 1)] = true;
+    }
+    bool unique = std::find(optimum.basis.begin(), optimum.basis.end(), 0) == optimum.basis.end();
+    for (int j = 1; j <= lp.cols && unique; ++j) {
+      const bool is_basic = basic[static_cast<std::size_t>(j - 1)];
+      unique = is_basic ? x->Get(j) > 1e-6 : optimum.reduced_costs[j - 1] > 1e-6;
+    }
+    for (int i = lp.equalities + 1; i <= lp.rows && unique; ++i) {
+      double slack = b.Get(i);
+      for (int j = 1; j <= lp.cols; ++j) slack -= A.Get(i, j) * x->Get(j);
+      unique = basic[static_cast<std::size_t>(lp.cols + i - 1)] ? slack > 1e-6
+                                                                : -optimum.duals[i - 1] > 1e-6;
+    }
+    if (!unique) continue;
+    ++compared;
+    SCOPED_TRACE("programme " + std::to_string(k));
+    for (int j = 0; j < lp.cols; ++j) {
+      EXPECT_EQ(basic[static_cast<std::size_t>(j)], glpk.basic_column[static_cast<std::size_t>(j)]);
+      EXPECT_NEAR(optimum.reduced_costs[static_cast<std::size_t>(j)],
+                  glpk.column_dual[static_cast<std::size_t>(j)], 1e-9);
+    }
+    for (int i = 0; i < lp.rows; ++i) {
+      EXPECT_EQ(basic[static_cast<std::size_t>(lp.cols + i)],
+                glpk.basic_row[static_cast<std::size_t>(i)]);
+      EXPECT_NEAR(optimum.duals[static_cast<std::size_t>(i)],
+                  glpk.row_dual[static_cast<std::size_t>(i)],
+                  1e-9 * std::max(1.0, std::fabs(glpk.row_dual[static_cast<std::size_t>(i)])));
+    }
+  }
+  EXPECT_GT(compared, 20);
+}
+
+// A series starts from the last optimal basis: a neighbouring programme (the right-hand sides
+// moved a little) and the same programme again give what a cold start gives, and a
+// programme of another size starts cold.
+TEST(SimplexSeries, WarmStartsGiveTheColdAnswers) {
+  testing::Lp_Generator generator(12);
+  for (int k = 0; k < 40; ++k) {
+    const Dense_Lp first = generator.Make(20, 30, 6, testing::Lp_Kind::kFeasible);
+    Dense_Lp changed = first;
+    for (double& bi : changed.b) bi *= 1.0 + 1e-6;
+    const Dense_Lp& neighbour = changed;
+    Simplex_Series series;
+    for (const Dense_Lp* lp : {&first, &neighbour, &neighbour, &first}) {
+      Mat_Reel A;
+      Vect_Reel c, b;
+      testing::Load_Programme(*lp, A, c, b);
+      std::int16_t warm_code = -1;
+      const auto warm = series.Solve(A, c, b, static_cast<std::int16_t>(lp->equalities), warm_code);
+      const Outcome cold = Run_Simplexe(*lp);
+      ASSERT_EQ(warm_code, cold.code);
+      if (cold.code != kSimplexOptimal) continue;
+      EXPECT_NEAR(testing::Cost(*lp, warm->Elements()), testing::Cost(*lp, cold.x),
+                  1e-9 * std::max(1.0, std::fabs(testing::Cost(*lp, cold.x))));
+      EXPECT_LE(testing::Worst_Breach(*lp, warm->Elements()), 1e-9);
+    }
+  }
+}
+
 // The same kinds of programme with their rows multiplied by powers of ten from 1e-10 to 1e10:
 // the solver's tests of directions, reduced costs and artificial values are made per row.
 TEST(SimplexeAgainstGlpk, RandomProgrammesWithRowsFarFromUnitScale) {
