@@ -10,35 +10,19 @@
 namespace meltora {
 namespace {
 
-void Put_Element(std::uint8_t* p, double v) {
-  Put_F64(p, v);
-}
-void Put_Element(std::uint8_t* p, std::int16_t v) {
-  Put_U16(p, static_cast<std::uint16_t>(v));
-}
-void Put_Element(std::uint8_t* p, std::uint8_t v) {
-  *p = v;
-}
+void Put_Element(std::uint8_t* p, double v) { Put_F64(p, v); }
+void Put_Element(std::uint8_t* p, std::int16_t v) { Put_U16(p, static_cast<std::uint16_t>(v)); }
+void Put_Element(std::uint8_t* p, std::uint8_t v) { *p = v; }
 
-void Get_Element(const std::uint8_t* p, double& v) {
-  v = Get_F64(p);
-}
+void Get_Element(const std::uint8_t* p, double& v) { v = Get_F64(p); }
 void Get_Element(const std::uint8_t* p, std::int16_t& v) {
   v = static_cast<std::int16_t>(Get_U16(p));
 }
-void Get_Element(const std::uint8_t* p, std::uint8_t& v) {
-  v = *p;
-}
+void Get_Element(const std::uint8_t* p, std::uint8_t& v) { v = *p; }
 
-std::string Real_Text(double v, int width, int decimals) {
-  return Fixed_Text(v, width, decimals);
-}
-std::string Int_Text(std::int16_t v, int width, int) {
-  return Integer_Text(v, width);
-}
-std::string Byte_Text(std::uint8_t v, int width, int) {
-  return Integer_Text(v, width);
-}
+std::string Real_Text(double v, int width, int decimals) { return Fixed_Text(v, width, decimals); }
+std::string Int_Text(std::int16_t v, int width, int) { return Integer_Text(v, width); }
+std::string Byte_Text(std::uint8_t v, int width, int) { return Integer_Text(v, width); }
 std::string Bool_Text(std::uint8_t v, int width, int) {
   return Right_Aligned(v != 0 ? "TRUE" : "FALSE", width);
 }
@@ -162,17 +146,11 @@ void Copy_Elements(V& target, const Obj_Base& source, std::vector<E>& elements) 
 
 }  // namespace
 
-void Vect_Reel::Assign(const Obj_Base& source) {
-  Copy_Elements(*this, source, e_);
-}
+void Vect_Reel::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 
-void Vect_Ent::Assign(const Obj_Base& source) {
-  Copy_Elements(*this, source, e_);
-}
+void Vect_Ent::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 
-void Vect_Octet::Assign(const Obj_Base& source) {
-  Copy_Elements(*this, source, e_);
-}
+void Vect_Octet::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 
 void Vect_Octet::Print(std::uint8_t line_width, std::uint8_t width, std::uint8_t decimals) const {
   Print_Elements(line_width, width, Byte_Text, decimals);
@@ -186,9 +164,7 @@ Vect_Bool::Vect_Bool(std::initializer_list<bool> values) {
   for (bool v : values) e_.push_back(v ? 1 : 0);
 }
 
-void Vect_Bool::Assign(const Obj_Base& source) {
-  Copy_Elements(*this, source, e_);
-}
+void Vect_Bool::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 
 bool Vect_Bool::LoadFromBuffer(const std::uint8_t* buffer, std::size_t size) {
   if (!Vect_Of::LoadFromBuffer(buffer, size)) return false;
@@ -223,8 +199,7 @@ std::unique_ptr<Vect_Ent> ComplementIndex(int n, const Vect_Ent* exclude) {
   }
   result->SetCount(0);
   for (int v = 1; v <= n; ++v) {
-    if (!removed[static_cast<std::size_t>(v)])
-      result->Insert(result->GetCount() + 1, static_cast<std::int16_t>(v));
+    if (!removed[static_cast<std::size_t>(v)]) result->Insert(result->GetCount() + 1, static_cast<std::int16_t>(v));
   }
   return result;
 }
