@@ -62,7 +62,8 @@ std::string LP_Text(const Mat_Reel& A, const Vect_Reel& b, const Vect_Reel& c, i
   std::set<std::string> taken;
   std::vector<std::string> col_names, row_names;
   for (int j = 1; j <= cols; ++j) {
-    const std::string wanted = j <= static_cast<int>(names.columns.size()) ? names.columns[j - 1] : "";
+    const std::string wanted =
+        j <= static_cast<int>(names.columns.size()) ? names.columns[j - 1] : "";
     col_names.push_back(Valid_Name(wanted, "x" + std::to_string(j), taken));
   }
   for (int i = 1; i <= rows; ++i) {
@@ -72,8 +73,8 @@ std::string LP_Text(const Mat_Reel& A, const Vect_Reel& b, const Vect_Reel& c, i
   std::vector<double> costs(static_cast<std::size_t>(cols), 0.0);
   for (int j = 1; j <= cols && j <= c.GetCount(); ++j) costs[j - 1] = c.Get(j);
 
-  std::string text = "\\ Charge-bed programme\nMinimize\n obj:" + Linear_Form(costs, col_names) +
-                     "\nSubject To\n";
+  std::string text =
+      "\\ Charge-bed programme\nMinimize\n obj:" + Linear_Form(costs, col_names) + "\nSubject To\n";
   for (int i = 1; i <= rows; ++i) {
     std::vector<double> row(static_cast<std::size_t>(cols));
     for (int j = 1; j <= cols; ++j) row[j - 1] = A.Get(i, j);

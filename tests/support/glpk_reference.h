@@ -12,6 +12,8 @@ struct Glpk_Answer {
   int status = GLP_UNDEF;  // GLP_OPT, GLP_NOFEAS, GLP_UNBND, ...
   double cost = 0.0;
   std::vector<double> x;
+  std::vector<double> row_dual, column_dual;  // GLPK's dual values and reduced costs
+  std::vector<bool> basic_row, basic_column;  // the row's auxiliary variable, the column, basic
 };
 
 // The programme loaded into a GLPK problem object once; Solve can run many times.
@@ -41,6 +43,9 @@ class Glpk_Problem {
       }
     }
     glp_load_matrix(lp_, static_cast<int>(ar.size()) - 1, ia.data(), ja.data(), ar.data());
+    // As glpsol solves: with GLPK's own scaling, so that rows far from unit scale are judged
+    // by their own size.
+    glp_scale_prob(lp_, GLP_SF_AUTO);
     glp_init_smcp(&parm_);
     parm_.msg_lev = GLP_MSG_OFF;
     parm_.presolve = GLP_OFF;
@@ -60,7 +65,15 @@ class Glpk_Problem {
     Glpk_Answer answer;
     answer.status = glp_get_status(lp_);
     answer.cost = glp_get_obj_val(lp_);
-    for (int j = 1; j <= glp_get_num_cols(lp_); ++j) answer.x.push_back(glp_get_col_prim(lp_, j));
+    for (int j = 1; j <= glp_get_num_cols(lp_); ++j) {
+      answer.x.push_back(glp_get_col_prim(lp_, j));
+      answer.column_dual.push_back(glp_get_col_dual(lp_, j));
+      answer.basic_column.push_back(glp_get_col_stat(lp_, j) == GLP_BS);
+    }
+    for (int i = 1; i <= glp_get_num_rows(lp_); ++i) {
+      answer.row_dual.push_back(glp_get_row_dual(lp_, i));
+      answer.basic_row.push_back(glp_get_row_stat(lp_, i) == GLP_BS);
+    }
     return answer;
   }
 

@@ -1,0 +1,52 @@
+#include "engine/basis_factors.h"
+
+namespace meltora {
+
+bool Basis_Factors::Refactor(const std::vector<Vect_Reel*>& columns,
+                             const std::vector<double>& row_scale,
+                             const std::vector<double>& column_scale) {
+  m_ = static_cast<int>(columns.size());
+  B_.OwnsContents = false;
+  B_.SetSize(m_, m_);
+  for (int i = 1; i <= m_; ++i) B_.SetColumn(i, columns[static_cast<std::size_t>(i - 1)]);
+  eta_row_.clear();
+  eta_.clear();
+  return lu_.Factor(B_, &row_scale, &column_scale) == kSolved;
+}
+
+// B = B₀ E₁ … E_k, where E_t is the identity with column r_t replaced by u_t: B⁻¹ v applies
+// B₀⁻¹, then E₁⁻¹ to E_k⁻¹.
+void Basis_Factors::Solve(double* v) {
+  lu_.Solve(v);
+  for (std::size_t t = 0; t < eta_row_.size(); ++t) {
+    const double* u = eta_.data() + t * static_cast<std::size_t>(m_);
+    const int r = eta_row_[t];
+    const double vr = v[r] / u[r];
+    v[r] = vr;
+    if (vr == 0.0) continue;
+    for (int i = 0; i < m_; ++i) {
+      if (i != r) v[i] -= u[i] * vr;
+    }
+  }
+}
+
+// Bᵀ = E_kᵀ … E₁ᵀ B₀ᵀ: the transposed transformations from the last to the first, then B₀ᵀ.
+void Basis_Factors::Solve_Transposed(double* v) {
+  for (std::size_t t = eta_row_.size(); t-- > 0;) {
+    const double* u = eta_.data() + t * static_cast<std::size_t>(m_);
+    const int r = eta_row_[t];
+    double s = v[r];
+    for (int i = 0; i < m_; ++i) {
+      if (i != r) s -= u[i] * v[i];
+    }
+    v[r] = s / u[r];
+  }
+  lu_.Solve_Transposed(v);
+}
+
+void Basis_Factors::Update(int r, const std::vector<double>& u) {
+  eta_row_.push_back(r);
+  eta_.insert(eta_.end(), u.begin(), u.begin() + m_);
+}
+
+}  // namespace meltora
