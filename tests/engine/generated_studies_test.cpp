@@ -11,7 +11,7 @@
 #include "engine/pivot_values.h"
 #include "project/project_model.h"
 #include "project/project_reader.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/standard_factory.h"
 #include "support/generated_studies.h"
 #include "support/lp_comparison.h"
