@@ -38,6 +38,7 @@ void Warn_Missing_Materials(Main_Win& win) {
 // sets the increment back to 1).
 void Apply_Options(Main_Win& win, const Cli_Options& options) {
   win.Detail_Level = static_cast<std::int16_t>(options.detail);
+  win.Sensitivity = options.sensitivity;
   if (options.increment) {
     win.Name_Increment = true;
     win.Increment = static_cast<std::int16_t>(*options.increment);

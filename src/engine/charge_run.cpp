@@ -105,6 +105,12 @@ Solution Charge_Run::Solve(const Build_Function& build) {
   return s;
 }
 
+std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
+  auto programme = Build(build);
+  Install_Base(false);
+  return programme;
+}
+
 void Charge_Run::Restore() {
   if (sources_.thermo != nullptr) sources_.thermo->Reset_Class_Matrices();
 }

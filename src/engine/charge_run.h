@@ -70,6 +70,10 @@ class Charge_Run {
   // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
   void Set_Warm_Starts(bool on) { warm_starts_ = on; }
+  // Build, then the base matrices take their places again: the programme alone.
+  std::unique_ptr<Charge_Programme> Rebuild(const Build_Function& build);
+  // The optimal basis, dual values and reduced costs of the last solve; empty when it failed.
+  const Simplex_Optimum& Last_Optimum() const { return series_.Optimum(); }
 
   // The class matrices of the database back in their places (also on destruction).
   void Restore();

@@ -1,6 +1,7 @@
 #include "engine/optimal_bed.h"
 
 #include "engine/charge_run.h"
+#include "engine/simplexe.h"
 
 namespace meltora {
 namespace {
@@ -12,7 +13,12 @@ double Bed_Cost(const Charge_Run& run, const Solution& s) {
 
 }  // namespace
 
-Run_Outcome Optimal_Bed(Charge_Run& run) {
+void Explain_Failure(Charge_Run& run, const Run_Outcome& outcome, Bed_Insight* insight) {
+  if (insight == nullptr || outcome.returns_diverge || outcome.code != kSimplexInfeasible) return;
+  insight->explanation = Explain_No_Bed(run, BuildProgramme);
+}
+
+Run_Outcome Optimal_Bed(Charge_Run& run, Bed_Insight* insight) {
   const Restore_On_Exit restore(run);
   run.Prepare();
   Returns_Rate rate(run.Model());
@@ -22,20 +28,29 @@ Run_Outcome Optimal_Bed(Charge_Run& run) {
   run.X.reset();
   run.c.reset();
 
+  // A failure is explained at the study's own returns rate.
+  const auto failed = [&](const Run_Outcome& outcome) {
+    rate.Set(r1);
+    Explain_Failure(run, outcome, insight);
+    return outcome;
+  };
   rate.Set(r1 + kReturnsStep);
   Solution s = run.Solve(BuildProgramme);
-  if (!s.outcome.Solved()) return s.outcome;
+  if (!s.outcome.Solved()) return failed(s.outcome);
   v.z1 = Bed_Cost(run, s);
 
   rate.Set(0.0);
   s = run.Solve(BuildProgramme);
-  if (!s.outcome.Solved()) return s.outcome;
+  if (!s.outcome.Solved()) return failed(s.outcome);
   v.z2 = Bed_Cost(run, s);
 
   rate.Set(r1);
   if (r1 != 0.0) {
     s = run.Solve(BuildProgramme);
-    if (!s.outcome.Solved()) return s.outcome;
+    if (!s.outcome.Solved()) return failed(s.outcome);
+  }
+  if (insight != nullptr && insight->want_sensitivity) {
+    insight->sensitivity = Sensitivity_Of(run, *s.x, BuildProgramme);
   }
   v.z3 = Bed_Cost(run, s);
   v.MargRet = (v.z3 - v.z1) / kReturnsStep;

@@ -10,7 +10,8 @@ std::string No_Solution_Caption() {
   return Ansi("Pas de solution trouvée");
 }
 
-void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome) {
+void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome,
+                      const std::string& details) {
   if (outcome.Solved()) return;
   if (outcome.returns_diverge) {
     UI().Message_Box(caption,
@@ -19,7 +20,12 @@ void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome) {
                      Msg_Buttons::Ok, Msg_Icon::None);
     return;
   }
-  Msg_With_Number(caption, Ansi("Erreur SIMPLEXE n°"), outcome.code, 1, -1);
+  if (details.empty()) {
+    Msg_With_Number(caption, Ansi("Erreur SIMPLEXE n°"), outcome.code, 1, -1);
+    return;
+  }
+  UI().Message_Box(caption, Ansi("Erreur SIMPLEXE n° ") + std::to_string(outcome.code) + "\n" + details,
+                   Msg_Buttons::Ok, Msg_Icon::None);
 }
 
 }  // namespace meltora

@@ -16,7 +16,9 @@ struct Run_Outcome {
 std::string No_Solution_Caption();
 
 // The message box of a failed command under `caption` (Windows-1252): "Erreur SIMPLEXE n°",
-// one blank and the code, or the message of returns that cannot settle. Nothing when solved.
-void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome);
+// one blank and the code, or the message of returns that cannot settle, followed on the next
+// lines by details when there are some. Nothing when solved.
+void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome,
+                      const std::string& details = {});
 
 }  // namespace meltora

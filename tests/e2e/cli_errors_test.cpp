@@ -94,14 +94,24 @@ TEST_F(Cli_Errors, NoFeasibleBed) {
   Write_Bytes(runtime_.Study("IMPOSSIBLE.LIT"), previous);
   const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(bed.status, 3);
-  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n");
+  // The code, then why: the two bounds of the refractory, with their numbers.
+  const std::string why =
+      "AUCUN LIT DE FUSION POSSIBLE\n"
+      "  Maxi Réfractaire usé 5.0 kg/tfl : il en faudrait au moins 10.0 kg/tfl (5.0 kg/tfl de\n"
+      "    plus) — relever ce maxi ou présélectionner une matière qui la remplace.\n"
+      "  Ces limites s'opposent : Mini Réfractaire usé 10.0 kg/tfl, Maxi Réfractaire usé 5.0\n"
+      "    kg/tfl.\n";
+  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_TRUE(bed.out.empty());
   const Process_Result pivot = Cli({"pivot", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(pivot.status, 3);
-  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n");
+  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
-  // The previous results file stays as it was; none is made without results.
-  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), previous);
+  // The results file holds the explanation in place of the bed; no pivot file is made.
+  const std::string results = Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT"));
+  EXPECT_EQ(results.rfind(Ansi("LIT DE FUSION OPTIMAL\r\nAUCUN LIT DE FUSION POSSIBLE\r\n"), 0), 0u);
+  EXPECT_NE(results.find(Ansi("Ces limites s'opposent : Mini Réfractaire usé 10.0 kg/tfl")),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.PIV"));
 }
 
