@@ -13,6 +13,9 @@ constexpr double kNoChange = 1e-6;
 // The basicity row gives way by 1 kg/tfl of oxide; what that means as an index is read from
 // the bed that results.
 constexpr double kOxideUnit = 1e-3;
+// A target named with the limits it conflicts with can reconcile them alone by at most this
+// share of its value.
+constexpr double kReconcilingShare = 0.5;
 
 // The columns through which a value gives way: one per direction its sense allows, each
 // moving the right-hand sides as one user unit of the value moves them.
@@ -50,20 +53,22 @@ struct Elastic_Result {
   std::vector<double> x;  // the programme's columns, then the give-way columns
 };
 
-// p with the give-way columns of `free` appended; each costs `cost` per user unit.
+// p with the give-way columns of `free` appended; each costs `cost` per user unit, or
+// costs[k] for free[k] when costs are given.
 Elastic_Result Solve_Elastic(const Charge_Programme& p, const std::vector<const Give_Way*>& free,
-                             double cost) {
+                             double cost, const std::vector<double>& costs = {}) {
   Mat_Reel A;
   A.Assign(p.A);
   Vect_Reel c;  // the bed's own costs play no part
   c.SetCount(p.c.GetCount());
-  for (const Give_Way* g : free) {
+  for (std::size_t k = 0; k < free.size(); ++k) {
+    const Give_Way* g = free[k];
     for (const auto& column : g->columns) {
       auto* col = new Vect_Reel();
       col->SetCount(A.GetRows());
       for (int i = 1; i <= A.GetRows(); ++i) col->Put(i, column[static_cast<std::size_t>(i - 1)]);
       A.InsertColumn(A.GetCols() + 1, col);
-      c.Insert(c.GetCount() + 1, cost);
+      c.Insert(c.GetCount() + 1, costs.empty() ? cost : costs[k]);
     }
   }
   Vect_Reel b;
@@ -171,10 +176,35 @@ No_Bed_Explanation Explain_No_Bed(Charge_Run& run, const Charge_Run::Build_Funct
   filter(false);
   bool limits_conflict = false;
   for (std::size_t k = 0; k < all.size(); ++k) limits_conflict |= hard[k] && !background[k];
-  // The targets conflict among themselves: they are filtered too.
-  if (!limits_conflict) filter(true);
+  if (!limits_conflict) {
+    // The targets conflict among themselves: they are filtered too.
+    filter(true);
+    std::fill(background.begin(), background.end(), false);
+  } else {
+    // A target held in the background is named with the limits when giving way alone, by at
+    // most half its value, would reconcile them.
+    for (std::size_t t = 0; t < all.size(); ++t) {
+      if (!background[t]) continue;
+      std::vector<const Give_Way*> free{all[t]};
+      std::vector<double> costs{1.0};
+      for (std::size_t k = 0; k < all.size(); ++k) {
+        if (!hard[k]) {
+          free.push_back(all[k]);
+          costs.push_back(0.0);
+        }
+      }
+      const Elastic_Result alone = Solve_Elastic(*p, free, 0.0, costs);
+      if (alone.code != kSimplexOptimal) continue;
+      const Study_Value& v = all[t]->value;
+      const double amount = v.kind == Value_Kind::Basicity
+                                ? Reached_Basicity_Change(run, *p, alone.x, v)
+                                : Changes(*p, free, alone.x)[0];
+      const double change = std::fabs(amount) * v.unit;
+      if (change <= kReconcilingShare * std::fabs(v.value)) background[t] = false;
+    }
+  }
   for (std::size_t k = 0; k < all.size(); ++k) {
-    if (hard[k] && !(limits_conflict && background[k])) e.conflict.push_back(all[k]->value);
+    if (hard[k] && !background[k]) e.conflict.push_back(all[k]->value);
   }
   return e;
 }

@@ -24,6 +24,9 @@ struct No_Bed_Explanation {
   std::int16_t elastic_code = 0;      // the Simplexe code of the elastic programme
   std::vector<Value_Change> changes;  // the smallest weighted change, in row order
   std::vector<Study_Value> conflict;  // an irreducible conflicting set, in row order
+  // The study has a bed at its returns rate but none without returns (the solve that values
+  // them): what is explained is the programme without returns.
+  bool without_returns = false;
 };
 
 // The explanation for the study at its current returns rate, with `build` making its

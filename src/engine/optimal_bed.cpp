@@ -2,6 +2,7 @@
 
 #include "engine/charge_run.h"
 #include "engine/simplexe.h"
+#include "project/project_model.h"
 
 namespace meltora {
 namespace {
@@ -28,10 +29,15 @@ Run_Outcome Optimal_Bed(Charge_Run& run, Bed_Insight* insight) {
   run.X.reset();
   run.c.reset();
 
-  // A failure is explained at the study's own returns rate.
+  // A failure is explained at the returns rate of the solve that failed; the first one is
+  // explained at the study's own rate.
   const auto failed = [&](const Run_Outcome& outcome) {
-    rate.Set(r1);
+    const bool without_returns = run.Model().Return_Data().Get(1) == 0.0 && r1 != 0.0;
+    if (!without_returns) rate.Set(r1);
     Explain_Failure(run, outcome, insight);
+    if (insight != nullptr && insight->explanation) {
+      insight->explanation->without_returns = without_returns;
+    }
     return outcome;
   };
   rate.Set(r1 + kReturnsStep);

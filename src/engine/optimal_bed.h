@@ -23,7 +23,7 @@ struct Bed_Insight {
 };
 
 // The explanation of a solve that found no feasible point (code 2), into insight when given;
-// the run at the study's returns rate.
+// the run at the returns rate of that solve.
 void Explain_Failure(Charge_Run& run, const Run_Outcome& outcome, Bed_Insight* insight);
 
 // Prepares the run, solves, and leaves in `run` the solution at the study's own returns rate

@@ -145,9 +145,8 @@ std::vector<Study_Value> Left_Out(Charge_Run& run) {
   const auto full = run.Rebuild(BuildProgramme);
   Vect_Reel none;
   none.SetCount(run.Metallic_Count());
-  const auto pivot = run.Rebuild([&none](const Programme_Inputs& in) {
-    return BuildPivotProgramme(in, 0, none);
-  });
+  const auto pivot =
+      run.Rebuild([&none](const Programme_Inputs& in) { return BuildPivotProgramme(in, 0, none); });
   if (!full || !pivot) return out;
   for (const Study_Value& v : Study_Values(run, *full)) {
     if (Row_Of(*pivot, v.row) == 0) out.push_back(v);

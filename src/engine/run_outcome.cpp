@@ -24,7 +24,8 @@ void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome,
     Msg_With_Number(caption, Ansi("Erreur SIMPLEXE n°"), outcome.code, 1, -1);
     return;
   }
-  UI().Message_Box(caption, Ansi("Erreur SIMPLEXE n° ") + std::to_string(outcome.code) + "\n" + details,
+  UI().Message_Box(caption,
+                   Ansi("Erreur SIMPLEXE n° ") + std::to_string(outcome.code) + "\n" + details,
                    Msg_Buttons::Ok, Msg_Icon::None);
 }
 

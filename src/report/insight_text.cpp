@@ -297,6 +297,9 @@ std::vector<std::string> No_Bed_Lines(const Insight_Context& ctx, const No_Bed_E
     Wrap(Ansi(text + "."), width, lines);
     return lines;
   }
+  if (e.without_returns) {
+    Wrap(Ansi("Sans retours de fabrication (calcul de la valeur des retours) :"), width, lines);
+  }
   for (const Value_Change& c : e.changes) Wrap(Ansi(Change_Sentence(ctx, c)), width, lines);
   if (e.conflict.empty()) return lines;
   std::string text = e.conflict.size() == 1 ? std::string("Cette limite ne peut être tenue : ")
