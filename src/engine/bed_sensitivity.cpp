@@ -172,7 +172,9 @@ Bed_Sensitivity Sensitivity_Of(Charge_Run& run, const Vect_Reel& X,
   const Project_Model& model = run.Model();
   const int n_mat = run.materials.Count();
   for (int m = 1; m <= n_mat; ++m) {
-    const double price = p->c.Get(m);
+    // The column's cost is the study's price and what the programme adds to it (the gas that
+    // the material gives off): the ranges move the price.
+    const double price = model.Price_Data().Get(Study_Place(run.materials, m));
     const int r = basis.Position(m);
     double down = kInfinity, up = kInfinity;
     if (r != 0) basis.Ratios(r, down, up);

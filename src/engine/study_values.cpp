@@ -1,6 +1,7 @@
 #include "engine/study_values.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "project/project_model.h"
 #include "text/name_list.h"
@@ -146,6 +147,22 @@ void Set_Value(Charge_Run& run, const Study_Value& v, double x) {
   }
 }
 
+bool Fixed_Quantity(const Charge_Run& run, const Study_Value& v) {
+  if (v.kind != Value_Kind::Material_Min) return false;
+  const int s = Study_Place(run.materials, v.index);
+  return std::fabs(run.Model().High_Bound().Get(s) - run.Model().Low_Bound().Get(s)) <
+         kMaximumMargin;
+}
+
+void Move_Value(Charge_Run& run, const Study_Value& v, double x) {
+  if (Fixed_Quantity(run, v)) {
+    Vect_Reel& high = run.Model().High_Bound();
+    const int s = Study_Place(run.materials, v.index);
+    high.Put(s, high.Get(s) + x - Get_Value(run, v));
+  }
+  Set_Value(run, v, x);
+}
+
 Programme_Derivative Derivative_Of(Charge_Run& run, const Charge_Programme& p, const Study_Value& v,
                                    const Charge_Run::Build_Function& build) {
   const int rows = p.A.GetRows();
@@ -156,11 +173,11 @@ Programme_Derivative Derivative_Of(Charge_Run& run, const Charge_Programme& p, c
   d.dc.assign(static_cast<std::size_t>(cols), 0.0);
   const double x0 = Get_Value(run, v);
   const double h = kStep * v.unit;
-  Set_Value(run, v, x0 + h);
+  Move_Value(run, v, x0 + h);
   const auto up = run.Rebuild(build);
-  Set_Value(run, v, x0 - h);
+  Move_Value(run, v, x0 - h);
   const auto down = run.Rebuild(build);
-  Set_Value(run, v, x0);
+  Move_Value(run, v, x0);
   if (!up || !down) return d;
   for (int i = 1; i <= rows; ++i) {
     const std::string& name = p.names.rows[static_cast<std::size_t>(i - 1)];

@@ -45,6 +45,11 @@ std::vector<Study_Value> Study_Values(const Charge_Run& run, const Charge_Progra
 double Get_Value(const Charge_Run& run, const Study_Value& v);
 void Set_Value(Charge_Run& run, const Study_Value& v, double x);
 
+// A material whose minimum and maximum are the same: its quantity is fixed.
+bool Fixed_Quantity(const Charge_Run& run, const Study_Value& v);
+// Set_Value, with the maximum of a fixed quantity moving with its minimum.
+void Move_Value(Charge_Run& run, const Study_Value& v, double x);
+
 // The row of p named `name`, from 1; 0 when p has none.
 int Row_Of(const Charge_Programme& p, const std::string& name);
 

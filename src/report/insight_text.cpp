@@ -267,8 +267,12 @@ std::string Label(const Insight_Context& ctx, const Study_Value& v) {
       return Lower_Form(ctx.project, v.index)
                  ? Expression(ctx.project, v.index) + " > " + Figure(ctx, v, -v.value)
                  : Expression(ctx.project, v.index) + " < " + f;
-    case Value_Kind::Material_Min:
-      return "Mini " + Material(ctx, v.index) + " " + f;
+    case Value_Kind::Material_Min: {
+      const int place = Study_Place(ctx.materials, v.index);
+      const bool fixed = std::fabs(ctx.project.High_Bound().Get(place) -
+                                   ctx.project.Low_Bound().Get(place)) < kMaximumMargin;
+      return (fixed ? "Quantité imposée " : "Mini ") + Material(ctx, v.index) + " " + f;
+    }
     case Value_Kind::Material_Max:
       return "Maxi " + Material(ctx, v.index) + " " + f;
   }
