@@ -9,13 +9,14 @@
 #include "engine/charge_run.h"
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
+#include "platform/config_data.h"
 #include "project/project_model.h"
 #include "project/project_reader.h"
-#include "platform/config_data.h"
 #include "shell/standard_factory.h"
 #include "support/generated_studies.h"
 #include "support/lp_comparison.h"
 #include "support/scripted_ui.h"
+#include "support/sensitivity_check.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
 
@@ -69,6 +70,14 @@ class GeneratedStudies : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override { ASSERT_TRUE(Opened().runtime.ok && Opened().bases.Bases_Ok()); }
 };
+
+// The optimal bed's dual values, reduced costs and price ranges are GLPK's on its basis.
+TEST_P(GeneratedStudies, SensitivityAgreesWithGlpk) {
+  auto model = Opened().Study(GetParam());
+  ASSERT_NE(model, nullptr);
+  Charge_Run run(Opened().Sources(), *model);
+  Expect_Sensitivity_Of_Glpk(run, *model);
+}
 
 // The reference programme, the practical one that frees the first material of the
 // reference bed, then every pivot programme that frees one metallic material of the
