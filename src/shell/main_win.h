@@ -10,6 +10,7 @@
 
 #include "foundation/vectors.h"
 #include "engine/lp_export.h"
+#include "platform/sheet_conversion.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
@@ -106,6 +107,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // The headless spreadsheet that turns the workbook into the exported material files.
+  Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;
