@@ -202,6 +202,10 @@ TEST_F(Base_Maintenance_Test, RefreshDropsAMaterialRemovedFromItsBase) {
   text.erase(row, text.find('\n', row) + 1 - row);
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), text);
   win->Cmd_Refresh();
+  // The user is told what left the study.
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, Ansi("Les bases ne contiennent plus ces matières : elles sont "
+                                       "retirées de l'étude.\n  E40 broyée"));
   const Name_List& names = win->Project_Data()->Sel_Names();
   EXPECT_EQ(names.GetCount(), 7);
   EXPECT_EQ(names.Find_Name(Ansi("E40 broyée"), true), 0);
