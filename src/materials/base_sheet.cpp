@@ -25,6 +25,19 @@ bool Blank_From(const Csv_Row& row, std::size_t first) {
   return true;
 }
 
+// The lines of a cell's text.
+std::vector<std::string> Cell_Lines(const std::string& cell) {
+  std::vector<std::string> lines(1);
+  for (const char c : cell) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else if (c != '\r') {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
 // Quoted for a message.
 std::string Quoted(const std::string& ansi) { return Ansi("« ") + ansi + Ansi(" »"); }
 
@@ -47,13 +60,23 @@ class Sheet_Reader {
     return false;
   }
 
-  // The cell as Windows-1252; false when the code page cannot hold it.
+  // The cell as Windows-1252 on one line; false when the code page cannot hold it, or when it
+  // holds a line break or another control character.
   bool Text_Of(std::size_t row, std::size_t column, std::string& ansi) {
-    const std::string utf8 = Trimmed(Cell(rows_[row], column));
+    return Ansi_Text(row, column, Cell(rows_[row], column), ansi);
+  }
+  bool Ansi_Text(std::size_t row, std::size_t column, const std::string& text, std::string& ansi) {
+    const std::string utf8 = Trimmed(text);
     ansi = Ansi(utf8);
-    if (Utf8(ansi) == utf8) return true;
-    return Fail(row, column,
-                Quoted(ansi) + Ansi(" contient un caractère que les fichiers matières ne peuvent pas écrire"));
+    if (Utf8(ansi) != utf8) {
+      return Fail(row, column, Quoted(ansi) + Ansi(" contient un caractère que les fichiers "
+                                                   "matières ne peuvent pas écrire"));
+    }
+    const bool control = std::any_of(ansi.begin(), ansi.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!control) return true;
+    return Fail(row, column, Ansi("la cellule contient un retour à la ligne ou un caractère de "
+                                  "contrôle"));
   }
 
   bool Header() {
@@ -153,13 +176,16 @@ class Sheet_Reader {
         return Fail_Row(r, Ansi("une matière sous une ligne vide : retirez la ligne vide qui la "
                                "sépare du tableau"));
       }
-      std::string note;
-      if (!Text_Of(r, 0, note)) return false;
-      if (note.empty()) continue;
-      if (Is_Mat_Header(" " + note + " ")) {
-        return Fail(r, 0, Ansi("cette note serait lue comme la ligne des noms de colonnes"));
+      // A note written on several lines of its cell gives as many lines.
+      for (const std::string& line : Cell_Lines(Cell(rows_[r], 0))) {
+        std::string note;
+        if (!Ansi_Text(r, 0, line, note)) return false;
+        if (note.empty()) continue;
+        if (Is_Mat_Header(" " + note + " ")) {
+          return Fail(r, 0, Ansi("cette note serait lue comme la ligne des noms de colonnes"));
+        }
+        sheet_.notes.push_back(note);
       }
-      sheet_.notes.push_back(note);
     }
     return true;
   }

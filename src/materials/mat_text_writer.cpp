@@ -92,6 +92,16 @@ void Put_Prices(std::string& out, const Base_Sheet& sheet) {
   if (any) out += kCrLf;
 }
 
+std::vector<std::vector<std::string>> Cells_Of(const Base_Sheet& sheet) {
+  std::vector<std::vector<std::string>> cells;
+  for (const Sheet_Material& m : sheet.materials) {
+    std::vector<std::string> row;
+    for (const double v : m.values) row.push_back(Analysis_Text(v));
+    cells.push_back(std::move(row));
+  }
+  return cells;
+}
+
 }  // namespace
 
 std::string Analysis_Text(double value) {
@@ -102,13 +112,15 @@ std::string Analysis_Text(double value) {
   return back == value ? std::string(buffer) : Shortest_Text(value);
 }
 
+std::size_t Mat_Table_Width(const Base_Sheet& sheet) {
+  const Layout layout = Layout_Of(sheet, Cells_Of(sheet));
+  std::size_t width = layout.name_field + 1;  // the header's blank after a last Fe, C or Si
+  for (const std::size_t w : layout.widths) width += w;
+  return width;
+}
+
 std::string Mat_Text(const Base_Sheet& sheet, const std::string& title) {
-  std::vector<std::vector<std::string>> cells;
-  for (const Sheet_Material& m : sheet.materials) {
-    std::vector<std::string> row;
-    for (const double v : m.values) row.push_back(Analysis_Text(v));
-    cells.push_back(std::move(row));
-  }
+  const std::vector<std::vector<std::string>> cells = Cells_Of(sheet);
   const Layout layout = Layout_Of(sheet, cells);
   std::string out;
   Put_Line(out, title);

@@ -10,6 +10,10 @@ namespace meltora {
 
 std::string Mat_Text(const Base_Sheet& sheet, const std::string& title);
 
+// The length of the longest line of the table (header and materials), which the reader of the
+// file must be able to take whole.
+std::size_t Mat_Table_Width(const Base_Sheet& sheet);
+
 // An analysis value as the file writes it: 3 decimals, more when 3 would change it.
 std::string Analysis_Text(double value);
 

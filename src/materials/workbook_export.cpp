@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace meltora {
 namespace {
@@ -20,6 +21,14 @@ Sheet_Result Export_Sheet(const std::string& csv, const std::string& workbook,
   const auto table = Read_Base_Sheet(Csv_Rows(csv), result.error);
   if (!table) {
     result.state = Sheet_State::Wrong;
+    return result;
+  }
+  const std::size_t width = Mat_Table_Width(*table);
+  if (width > kMaxLineLength) {
+    result.state = Sheet_State::Wrong;
+    result.error = {1, 0, Ansi("le tableau est trop large pour le fichier exporté : ") +
+                              std::to_string(width) + Ansi(" caractères par ligne, ") +
+                              std::to_string(kMaxLineLength) + Ansi(" au plus")};
     return result;
   }
   const bool written = Write_File_Atomically(Native_Path(sheet.text_path),

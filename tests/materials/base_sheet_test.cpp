@@ -18,7 +18,7 @@ TEST(Base_Sheet, TablePricesAndNotes) {
       " E3 lourde ;97.5;0,18;;380;\n"
       "Fonte;92;4;2.4;;\n"
       ";;;;;\n"
-      "Teneurs en % de la masse.;;;;;\n"
+      "\"Teneurs en %\nde la masse.\";;;;;\n"
       ";;;;;\n"
       "Rouille comptée en O.;;;;;\n",
       error);
@@ -30,8 +30,9 @@ TEST(Base_Sheet, TablePricesAndNotes) {
   EXPECT_EQ(sheet->materials[0].values, (std::vector<double>{97.5, 0.18, 0.0}));
   EXPECT_EQ(sheet->materials[0].price, 380.0);
   EXPECT_FALSE(sheet->materials[1].price.has_value());
-  EXPECT_EQ(sheet->notes,
-            (std::vector<std::string>{"Teneurs en % de la masse.", Ansi("Rouille comptée en O.")}));
+  // A note on two lines of its cell gives two lines.
+  EXPECT_EQ(sheet->notes, (std::vector<std::string>{"Teneurs en %", "de la masse.",
+                                                    Ansi("Rouille comptée en O.")}));
 }
 
 struct Fault {
@@ -79,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
               "le nom « Alliage Fe C Si » serait lu comme la ligne des noms de colonnes"},
         Fault{"outside the code page", "M;Fe;C;Si\nAcier Ω;1;1;1\n", 2, 1,
               "« Acier ? » contient un caractère que les fichiers matières ne peuvent pas écrire"},
+        Fault{"line break in a name", "M;Fe;C;Si\n\"Fonte\nneuve\";1;1;1\n", 2, 1,
+              "la cellule contient un retour à la ligne ou un caractère de contrôle"},
         Fault{"material after a blank row", "M;Fe;C;Si\nA;1;1;1\n;;;\nB;1;1;1\n", 4, 0,
               "une matière sous une ligne vide : retirez la ligne vide qui la sépare du tableau"},
         Fault{"no material", "M;Fe;C;Si\n;;;\nune note;;;\n", 2, 0,

@@ -279,6 +279,35 @@ TEST_F(Workbook_Test, AMissingOrHangingConverterIsSaidAndChangesNothing) {
   }
 }
 
+// A converter that writes one sheet's CSV, given as a file.
+std::string Fake_Converter(const Runtime_Dir& runtime, const std::string& sheet,
+                           const std::string& utf8_csv) {
+  const std::string csv = runtime.Base(sheet + ".csv");
+  Write_Bytes(csv, utf8_csv);
+  return Fake_Program(runtime, "soffice-" + sheet,
+                      "while [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
+                      "mkdir -p \"$out\" && cp '" + Native_Path(csv) + "' \"$out/MATIERES-" +
+                          sheet + ".csv\"\n");
+}
+
+TEST_F(Workbook_Test, ATableTooWideForTheExportedFileIsRefused) {
+  std::string header = "M;Fe;C;Si", row = "A;1;2;3";
+  for (int k = 1; k <= 30; ++k) {
+    header += ";X" + std::to_string(k);
+    row += ";0";
+  }
+  Sheet_Converter converter{Fake_Converter(runtime_, "FONTES", header + "\n" + row + "\n")};
+  const std::vector<Workbook_Sheet> sheets = {{"FONTES", runtime_.Base("FONTES.TXT")}};
+  const Workbook_Export result = Export_Workbook(converter, Workbook(), sheets);
+  ASSERT_TRUE(result.converted) << result.run.output;
+  EXPECT_EQ(result.sheets[0].state, Sheet_State::Wrong);
+  EXPECT_EQ(Sheet_Failure_Text(result.sheets[0], Workbook(), sheets[0]),
+            Ansi("Classeur MATIERES.fods, feuille FONTES, ligne 1 : le tableau est trop large pour "
+                 "le fichier exporté : 289 caractères par ligne, 255 au plus.\nLa base FONTES garde "
+                 "son contenu précédent."));
+  EXPECT_FALSE(Path_Exists(runtime_.Base("FONTES.TXT")));
+}
+
 TEST_F(Workbook_Test, AWorkbookNotNewerIsNotConverted) {
   const std::string calls = runtime_.Base("appels");
   const std::string fake =
