@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/export_bases.h"
-#include "output/print_output.h"
+#include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "project/project_model.h"

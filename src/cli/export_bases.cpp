@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "materials/workbook_export.h"
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
-#include "shell/config_data.h"
 #include "shell/main_win.h"
 #include "shell/spreadsheet.h"
 #include "thermo/compile_thermo.h"

@@ -45,11 +45,7 @@ void Main_Win::Resync_Bases() {
   const std::string dropped = Dropped_Names(model.Sel_Names(), all);
   UpdatePreselection(model, {scrap, scrap_flags}, {pig, pig_flags}, {additions, addition_flags},
                      bases_.Thermo());
-  if (!Mk_Text_Data(&factory_, false, project_text_, project_data_, *bases_.Data_Template(),
-                    Sources())) {
-    UI().Message_Box(Ansi("Fichier de données impropre"), Ansi("Problème procédure Mk_Text_Data"),
-                     Msg_Buttons::Ok, Msg_Icon::None);
-  }
+  Update_Project_Text();
   Show_Text(project_text_.get(), config_.Data_File_Name);
   if (!dropped.empty()) {
     UI().Message_Box(kProgramTitle,

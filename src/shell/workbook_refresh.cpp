@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "materials/workbook_export.h"
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
-#include "shell/config_data.h"
 #include "shell/spreadsheet.h"
 #include "thermo/compile_thermo.h"
 
