@@ -79,7 +79,8 @@ std::optional<Sheet> Read_Sheet(const std::string& dir, const std::string& name)
   if (!ok || not_found) return std::nullopt;
   Sheet sheet;
   sheet.name = name;
-  for (int k = 1; k <= base->Columns().GetCount(); ++k) sheet.columns.push_back(base->Columns().Get(k));
+  for (int k = 1; k <= base->Columns().GetCount(); ++k)
+    sheet.columns.push_back(base->Columns().Get(k));
   std::map<std::string, double> prices;
   Read_Notes(*lines, sheet, prices);
   for (int j = 1; j <= base->Count(); ++j) {
@@ -98,11 +99,20 @@ std::string Xml(const std::string& ansi) {
   std::string out;
   for (const char c : Utf8(ansi)) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -131,10 +141,12 @@ std::string Price_Text(double price) {
 
 void Write_Table(std::ostream& out, const Sheet& sheet) {
   out << "  <table:table table:name=\"" << sheet.name << "\">\n"
-      << "   <table:table-column table:style-name=\"co_nom\" table:default-cell-style-name=\"ce_nom\"/>\n"
+      << "   <table:table-column table:style-name=\"co_nom\" "
+         "table:default-cell-style-name=\"ce_nom\"/>\n"
       << "   <table:table-column table:style-name=\"co_teneur\" table:number-columns-repeated=\""
       << sheet.columns.size() << "\" table:default-cell-style-name=\"ce_teneur\"/>\n"
-      << "   <table:table-column table:style-name=\"co_prix\" table:default-cell-style-name=\"ce_prix\"/>\n";
+      << "   <table:table-column table:style-name=\"co_prix\" "
+         "table:default-cell-style-name=\"ce_prix\"/>\n";
   out << "   <table:table-row>" << Text_Cell(Ansi("Matière"), "ce_entete");
   for (const std::string& c : sheet.columns) out << Text_Cell(c, "ce_entete");
   out << Text_Cell("Prix EUR/t", "ce_entete_prix") << "</table:table-row>\n";
@@ -156,8 +168,8 @@ void Write_Table(std::ostream& out, const Sheet& sheet) {
 }
 
 void Config_Item(std::ostream& out, const char* name, const char* type, const std::string& value) {
-  out << "       <config:config-item config:name=\"" << name << "\" config:type=\"" << type
-      << "\">" << value << "</config:config-item>\n";
+  out << "       <config:config-item config:name=\"" << name << "\" config:type=\"" << type << "\">"
+      << value << "</config:config-item>\n";
 }
 
 // Frozen first row and first column on every sheet.
@@ -165,7 +177,8 @@ void Write_Settings(std::ostream& out, const std::vector<Sheet>& sheets) {
   out << " <office:settings>\n  <config:config-item-set config:name=\"ooo:view-settings\">\n"
       << "   <config:config-item-map-indexed config:name=\"Views\">\n"
       << "    <config:config-item-map-entry>\n"
-      << "     <config:config-item config:name=\"ViewId\" config:type=\"string\">view1</config:config-item>\n"
+      << "     <config:config-item config:name=\"ViewId\" "
+         "config:type=\"string\">view1</config:config-item>\n"
       << "     <config:config-item-map-named config:name=\"Tables\">\n";
   for (const Sheet& sheet : sheets) {
     out << "      <config:config-item-map-entry config:name=\"" << sheet.name << "\">\n";

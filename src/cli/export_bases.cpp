@@ -13,10 +13,12 @@
 namespace meltora {
 
 int Export_Bases(const Cli_Options& options, const Sheet_Converter& converter) {
-  const std::string config_path = options.config.empty() ? kDefaultConfigName : Ansi(options.config);
+  const std::string config_path =
+      options.config.empty() ? kDefaultConfigName : Ansi(options.config);
   Config_Data config;
   if (!Rd_Config(config_path, config)) {
-    std::cerr << "meltora-cli : fichier de configuration introuvable : " << Utf8(config_path) << '\n';
+    std::cerr << "meltora-cli : fichier de configuration introuvable : " << Utf8(config_path)
+              << '\n';
     return kExitFailure;
   }
   const std::string workbook = Base_Path(config, config.Excel_Workbook);
@@ -39,8 +41,7 @@ int Export_Bases(const Cli_Options& options, const Sheet_Converter& converter) {
       status = kExitFailure;
     }
   }
-  std::cerr << "meltora-cli : conversion du classeur en "
-            << result.run.elapsed.count() << " ms\n";
+  std::cerr << "meltora-cli : conversion du classeur en " << result.run.elapsed.count() << " ms\n";
   return status;
 }
 

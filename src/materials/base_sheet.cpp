@@ -16,7 +16,9 @@ const std::string& Cell(const Csv_Row& row, std::size_t column) {
   return column < row.size() ? row[column] : kEmpty;
 }
 
-bool Blank(const std::string& cell) { return Trimmed(cell).empty(); }
+bool Blank(const std::string& cell) {
+  return Trimmed(cell).empty();
+}
 
 bool Blank_From(const Csv_Row& row, std::size_t first) {
   for (std::size_t c = first; c < row.size(); ++c) {
@@ -39,7 +41,9 @@ std::vector<std::string> Cell_Lines(const std::string& cell) {
 }
 
 // Quoted for a message.
-std::string Quoted(const std::string& ansi) { return Ansi("« ") + ansi + Ansi(" »"); }
+std::string Quoted(const std::string& ansi) {
+  return Ansi("« ") + ansi + Ansi(" »");
+}
 
 class Sheet_Reader {
  public:
@@ -69,14 +73,16 @@ class Sheet_Reader {
     const std::string utf8 = Trimmed(text);
     ansi = Ansi(utf8);
     if (Utf8(ansi) != utf8) {
-      return Fail(row, column, Quoted(ansi) + Ansi(" contient un caractère que les fichiers "
-                                                   "matières ne peuvent pas écrire"));
+      return Fail(row, column,
+                  Quoted(ansi) + Ansi(" contient un caractère que les fichiers "
+                                      "matières ne peuvent pas écrire"));
     }
     const bool control = std::any_of(ansi.begin(), ansi.end(),
                                      [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     if (!control) return true;
-    return Fail(row, column, Ansi("la cellule contient un retour à la ligne ou un caractère de "
-                                  "contrôle"));
+    return Fail(row, column,
+                Ansi("la cellule contient un retour à la ligne ou un caractère de "
+                     "contrôle"));
   }
 
   bool Header() {
@@ -105,8 +111,9 @@ class Sheet_Reader {
       analysis_columns_.push_back(c);
     }
     for (const char* needed : {"Fe", "C", "Si"}) {
-      const bool found = std::any_of(sheet_.columns.begin(), sheet_.columns.end(),
-                                     [&](const std::string& c) { return Same_Text(c, needed, true); });
+      const bool found =
+          std::any_of(sheet_.columns.begin(), sheet_.columns.end(),
+                      [&](const std::string& c) { return Same_Text(c, needed, true); });
       if (!found) return Fail_Row(0, Ansi("il manque la colonne ") + needed);
     }
     return true;
@@ -118,8 +125,8 @@ class Sheet_Reader {
     if (text.empty()) return true;
     Comma_To_Point(text);
     if (!Parse_Real(text, value)) {
-      return Fail(row, column, Quoted(Ansi(Trimmed(Cell(rows_[row], column)))) +
-                                   Ansi(" n'est pas un nombre"));
+      return Fail(row, column,
+                  Quoted(Ansi(Trimmed(Cell(rows_[row], column)))) + Ansi(" n'est pas un nombre"));
     }
     if (value < 0 && !negative_allowed) return Fail(row, column, Ansi("une teneur négative"));
     return true;
@@ -129,17 +136,20 @@ class Sheet_Reader {
     if (!Text_Of(row, 0, name)) return false;
     if (name.empty()) return Fail(row, 0, Ansi("une matière sans nom"));
     if (static_cast<int>(name.size()) > kMaxMaterialName) {
-      return Fail(row, 0, Ansi("le nom ") + Quoted(name) + Ansi(" a plus de ") +
-                              std::to_string(kMaxMaterialName) + Ansi(" caractères"));
+      return Fail(row, 0,
+                  Ansi("le nom ") + Quoted(name) + Ansi(" a plus de ") +
+                      std::to_string(kMaxMaterialName) + Ansi(" caractères"));
     }
     if (Is_Mat_Header(" " + name + " ")) {
-      return Fail(row, 0, Ansi("le nom ") + Quoted(name) +
-                              Ansi(" serait lu comme la ligne des noms de colonnes"));
+      return Fail(
+          row, 0,
+          Ansi("le nom ") + Quoted(name) + Ansi(" serait lu comme la ligne des noms de colonnes"));
     }
     for (std::size_t j = 0; j < sheet_.materials.size(); ++j) {
       if (Same_Text(sheet_.materials[j].name, name, true)) {
-        return Fail(row, 0, Ansi("la matière ") + Quoted(name) + Ansi(" figure déjà ligne ") +
-                                std::to_string(j + 2));
+        return Fail(row, 0,
+                    Ansi("la matière ") + Quoted(name) + Ansi(" figure déjà ligne ") +
+                        std::to_string(j + 2));
       }
     }
     return true;
@@ -174,7 +184,7 @@ class Sheet_Reader {
     for (std::size_t r = row_; r < rows_.size(); ++r) {
       if (!Blank_From(rows_[r], 1)) {
         return Fail_Row(r, Ansi("une matière sous une ligne vide : retirez la ligne vide qui la "
-                               "sépare du tableau"));
+                                "sépare du tableau"));
       }
       // A note written on several lines of its cell gives as many lines.
       for (const std::string& line : Cell_Lines(Cell(rows_[r], 0))) {

@@ -21,7 +21,7 @@ struct Sheet_Material {
 struct Base_Sheet {
   std::vector<std::string> columns;  // analysis column names, Windows-1252
   std::vector<Sheet_Material> materials;
-  std::vector<std::string> notes;    // Windows-1252
+  std::vector<std::string> notes;  // Windows-1252
 };
 
 // Where a sheet is wrong: row and column numbered from 1 as the spreadsheet shows them

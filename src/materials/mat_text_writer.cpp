@@ -16,8 +16,8 @@ constexpr const char* kCrLf = "\r\n";
 // The shortest fixed-point text that reads back as the value.
 std::string Shortest_Text(double value) {
   char buffer[400];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::fixed);
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 

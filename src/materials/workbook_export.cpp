@@ -26,9 +26,10 @@ Sheet_Result Export_Sheet(const std::string& csv, const std::string& workbook,
   const std::size_t width = Mat_Table_Width(*table);
   if (width > kMaxLineLength) {
     result.state = Sheet_State::Wrong;
-    result.error = {1, 0, Ansi("le tableau est trop large pour le fichier exporté : ") +
-                              std::to_string(width) + Ansi(" caractères par ligne, ") +
-                              std::to_string(kMaxLineLength) + Ansi(" au plus")};
+    result.error = {1, 0,
+                    Ansi("le tableau est trop large pour le fichier exporté : ") +
+                        std::to_string(width) + Ansi(" caractères par ligne, ") +
+                        std::to_string(kMaxLineLength) + Ansi(" au plus")};
     return result;
   }
   const bool written = Write_File_Atomically(Native_Path(sheet.text_path),
@@ -39,8 +40,8 @@ Sheet_Result Export_Sheet(const std::string& csv, const std::string& workbook,
 
 // The end of what the converter said, as Windows-1252.
 std::string Output_Tail(const std::string& output) {
-  std::string tail = output.size() > kShownOutput ? output.substr(output.size() - kShownOutput)
-                                                  : output;
+  std::string tail =
+      output.size() > kShownOutput ? output.substr(output.size() - kShownOutput) : output;
   while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
   return Ansi(tail);
 }
@@ -72,12 +73,13 @@ std::string Conversion_Failure_Text(const Workbook_Export& result, const Sheet_C
   switch (result.run.end) {
     case Run_End::Not_Started:
       return Ansi("Le classeur ") + book + Ansi(" ne peut pas être converti : le programme ") +
-             program + Ansi(" est introuvable.\nInstallez LibreOffice Calc : apt-get install "
-                            "libreoffice-calc");
+             program +
+             Ansi(
+                 " est introuvable.\nInstallez LibreOffice Calc : apt-get install "
+                 "libreoffice-calc");
     case Run_End::Timed_Out:
       return Ansi("La conversion du classeur ") + book + Ansi(" par ") + program +
-             Ansi(" n'a pas fini en ") +
-             std::to_string(converter.time_limit.count() / 1000) +
+             Ansi(" n'a pas fini en ") + std::to_string(converter.time_limit.count() / 1000) +
              Ansi(" s : elle est abandonnée et les bases gardent leur contenu.");
     case Run_End::Exited:
     case Run_End::Killed:
@@ -101,8 +103,8 @@ std::string Sheet_Failure_Text(const Sheet_Result& result, const std::string& wo
     case Sheet_State::Missing:
       return book + Ansi(" : la feuille ") + sheet.sheet + Ansi(" manque.\n") + kept;
     case Sheet_State::Wrong: {
-      std::string where = book + ", feuille " + sheet.sheet + ", ligne " +
-                          std::to_string(result.error.row);
+      std::string where =
+          book + ", feuille " + sheet.sheet + ", ligne " + std::to_string(result.error.row);
       if (result.error.column > 0) where += ", colonne " + Column_Letters(result.error.column);
       return where + " : " + result.error.text + ".\n" + kept;
     }

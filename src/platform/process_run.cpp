@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +58,10 @@ int Remaining_Ms(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// Reads the pipe until it closes or the deadline passes; false at the deadline.
+constexpr std::size_t kKeptOutput = 1 << 20;
+
+// Reads the pipe until it closes or the deadline passes (keeping the first kKeptOutput bytes);
+// false at the deadline.
 bool Drain(int fd, Clock::time_point deadline, std::string& output) {
   char buffer[4096];
   for (;;) {
@@ -68,7 +72,8 @@ bool Drain(int fd, Clock::time_point deadline, std::string& output) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return true;
-    output.append(buffer, static_cast<std::size_t>(n));
+    const std::size_t room = kKeptOutput - std::min(kKeptOutput, output.size());
+    output.append(buffer, std::min(room, static_cast<std::size_t>(n)));
   }
 }
 

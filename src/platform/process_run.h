@@ -25,7 +25,7 @@ enum class Run_End {
 struct Program_Run {
   Run_End end = Run_End::Not_Started;
   int status = -1;     // exit status when Exited
-  std::string output;  // standard output and standard error, interleaved as written
+  std::string output;  // standard output and standard error as written (the first MiB)
   std::chrono::milliseconds elapsed{0};
   bool Succeeded() const { return end == Run_End::Exited && status == 0; }
 };

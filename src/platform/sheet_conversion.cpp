@@ -67,14 +67,10 @@ Sheet_Export Export_Sheets_Csv(const Sheet_Converter& converter, const std::stri
   const fs::path out = scratch.Path() / "csv";
   const fs::path profile = scratch.Path() / "profil";
   Run_Request request;
-  request.argv = {converter.program,
-                  "-env:UserInstallation=" + File_Url(profile.string()),
-                  "--headless",
-                  "--norestore",
-                  "--convert-to",
-                  kCsvFilter,
-                  "--outdir",
-                  out.string(),
+  request.argv = {converter.program, "-env:UserInstallation=" + File_Url(profile.string()),
+                  "--headless",      "--norestore",
+                  "--convert-to",    kCsvFilter,
+                  "--outdir",        out.string(),
                   workbook};
   request.environment = {{"LC_ALL", "C.UTF-8"}};
   request.time_limit = converter.time_limit;

@@ -44,7 +44,8 @@ void Error_Box(const std::string& text) {
 
 }  // namespace
 
-Workbook_Refresh Export_Changed_Sheets(const Config_Data& config, const Sheet_Converter& converter) {
+Workbook_Refresh Export_Changed_Sheets(const Config_Data& config,
+                                       const Sheet_Converter& converter) {
   const std::string workbook = Base_Path(config, config.Excel_Workbook);
   const std::vector<Workbook_Sheet> changed = Changed_Sheets(config, workbook);
   if (changed.empty()) return Workbook_Refresh::Unchanged;

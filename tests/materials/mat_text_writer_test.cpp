@@ -21,11 +21,12 @@ using namespace meltora::testing;
 TEST(Mat_Text, FixedColumnsPaddedNamesRightAlignedNumbers) {
   Base_Sheet sheet;
   sheet.columns = {"Fe", "C", "Si", "Humidite"};
-  sheet.materials = {{Ansi("Tôle"), {97.5, 0.18, 0.2, 1}, 380.5}, {"Coke", {0.56, 87, 1.79, 3}, {}}};
+  sheet.materials = {{Ansi("Tôle"), {97.5, 0.18, 0.2, 1}, 380.5},
+                     {"Coke", {0.56, 87, 1.79, 3}, {}}};
   sheet.notes = {"Teneurs en %."};
   EXPECT_EQ(Mat_Text(sheet, "MELTORA - BASE X"),
-            Crlf({"MELTORA - BASE X", "Teneurs en %.", "", "Prix indicatifs (EUR/t) :",
-                  Ansi("  Tôle : 380.5"), "",
+            Crlf({"MELTORA - BASE X", "Teneurs en %.", "",
+                  "Prix indicatifs (EUR/t) :", Ansi("  Tôle : 380.5"), "",
                   "                              Fe       C      Si  Humidite",
                   Ansi("Tôle                      97.500   0.180   0.200     1.000"),
                   "Coke                       0.560  87.000   1.790     3.000"}));
@@ -47,7 +48,8 @@ TEST(Mat_Text, ReadsBackAsTheSheet) {
   sheets[0].materials = {{"Court", {1, 2, 3}, {}}, {longest, {4, 5, 6}, {}}};
   // The first material's first number is much shorter than a later one.
   sheets[1].columns = {"Fe", "C", "Si"};
-  sheets[1].materials = {{"A", {0.5, 1, 1}, {}}, {"B", {1234.56789, 2, 2}, {}}, {"C", {7, 3, 3}, {}}};
+  sheets[1].materials = {
+      {"A", {0.5, 1, 1}, {}}, {"B", {1234.56789, 2, 2}, {}}, {"C", {7, 3, 3}, {}}};
   // The last column is Si: the header still needs to be found.
   sheets[2].columns = {"C", "Fe", "Si"};
   sheets[2].materials = {{"Fonte Si 2,4 neuve", {4, 93, 2.4}, 450}};

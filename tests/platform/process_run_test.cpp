@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
-#include "text/string_edit.h"
 #include "support/temp_dir.h"
+#include "text/string_edit.h"
 
 namespace meltora::testing {
 namespace {
@@ -58,8 +58,8 @@ bool Running(const std::string& stat_path) {
 TEST(Run_Program, AtTheTimeLimitTheWholeGroupIsKilled) {
   Temp_Dir dir;
   const std::string pid_file = Native_Path(dir.File("pid"));
-  const std::string talking =
-      Script(dir, "bavard", "sleep 30 &\necho $! > '" + pid_file + "'\nwhile :; do sleep 1; done\n");
+  const std::string talking = Script(
+      dir, "bavard", "sleep 30 &\necho $! > '" + pid_file + "'\nwhile :; do sleep 1; done\n");
   const std::string silent = Script(dir, "muet", "exec >/dev/null 2>&1\nsleep 30\n");
   for (const std::string& tool : {talking, silent}) {
     Run_Request request;

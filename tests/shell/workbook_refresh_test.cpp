@@ -125,9 +125,9 @@ class Workbook_Soffice : public Workbook_Test {
 
 TEST(Workbook_Source, IsMadeFromTheExportedFiles) {
   Temp_Dir dir;
-  const auto made = Run_Process(
-      {MELTORA_MAKE_WORKBOOK_PATH, Native_Path(Source_File("data")), Native_Path(dir.File("M.fods"))},
-      dir.Native());
+  const auto made = Run_Process({MELTORA_MAKE_WORKBOOK_PATH, Native_Path(Source_File("data")),
+                                 Native_Path(dir.File("M.fods"))},
+                                dir.Native());
   ASSERT_EQ(made.status, 0) << made.err;
   EXPECT_TRUE(Read_Bytes(dir.File("M.fods")) == Read_Bytes(Source_File("data/MATIERES.fods")))
       << "data/MATIERES.fods is not the one made from data/*.TXT: run meltora-make-workbook data "
@@ -241,7 +241,8 @@ TEST_F(Workbook_Soffice, CommandLineExportsAndRefreshes) {
       Run_Process({MELTORA_CLI_PATH, "--config", config, "export-bases"}, runtime_.Native());
   EXPECT_EQ(exported.status, 0) << exported.err;
   // Written for checking, not compiled: the start-up did not take the newer workbook in.
-  EXPECT_TRUE(Read_Bytes(runtime_.Base("FONTES.TXT")) == Read_Bytes(Source_File("data/FONTES.TXT")));
+  EXPECT_TRUE(Read_Bytes(runtime_.Base("FONTES.TXT")) ==
+              Read_Bytes(Source_File("data/FONTES.TXT")));
   EXPECT_EQ(Read_Bytes(runtime_.Base("FONTES.BAS")), pig);
   for (const char* base : kBases) Delete_File(runtime_.Base(std::string(base) + ".TXT"));
 
@@ -286,8 +287,8 @@ std::string Fake_Converter(const Runtime_Dir& runtime, const std::string& sheet,
   Write_Bytes(csv, utf8_csv);
   return Fake_Program(runtime, "soffice-" + sheet,
                       "while [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
-                      "mkdir -p \"$out\" && cp '" + Native_Path(csv) + "' \"$out/MATIERES-" +
-                          sheet + ".csv\"\n");
+                      "mkdir -p \"$out\" && cp '" +
+                          Native_Path(csv) + "' \"$out/MATIERES-" + sheet + ".csv\"\n");
 }
 
 TEST_F(Workbook_Test, ATableTooWideForTheExportedFileIsRefused) {
@@ -301,10 +302,11 @@ TEST_F(Workbook_Test, ATableTooWideForTheExportedFileIsRefused) {
   const Workbook_Export result = Export_Workbook(converter, Workbook(), sheets);
   ASSERT_TRUE(result.converted) << result.run.output;
   EXPECT_EQ(result.sheets[0].state, Sheet_State::Wrong);
-  EXPECT_EQ(Sheet_Failure_Text(result.sheets[0], Workbook(), sheets[0]),
-            Ansi("Classeur MATIERES.fods, feuille FONTES, ligne 1 : le tableau est trop large pour "
-                 "le fichier exporté : 289 caractères par ligne, 255 au plus.\nLa base FONTES garde "
-                 "son contenu précédent."));
+  EXPECT_EQ(
+      Sheet_Failure_Text(result.sheets[0], Workbook(), sheets[0]),
+      Ansi("Classeur MATIERES.fods, feuille FONTES, ligne 1 : le tableau est trop large pour "
+           "le fichier exporté : 289 caractères par ligne, 255 au plus.\nLa base FONTES garde "
+           "son contenu précédent."));
   EXPECT_FALSE(Path_Exists(runtime_.Base("FONTES.TXT")));
 }
 
