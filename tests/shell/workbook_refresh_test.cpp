@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/vectors.h"
 #include "materials/mat_base.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -255,19 +256,25 @@ TEST_F(Workbook_Soffice, CommandLineExportsAndRefreshes) {
 }
 
 // Without LibreOffice, or with one that hangs.
-TEST_F(Workbook_Test, AMissingOrHangingConverterIsSaidAndChangesNothing) {
+TEST_F(Workbook_Test, AConverterThatFailsIsSaidAndChangesNothing) {
   struct Case {
     std::string program;
     std::string message;
   };
   const std::string hanging = Fake_Program(runtime_, "soffice-bloque", "sleep 30\n");
+  const std::string unloadable =
+      Fake_Program(runtime_, "soffice-muet", "echo 'Error: source file could not be loaded'\n");
   const std::vector<Case> cases = {
       {"soffice-absent",
        "Le classeur MATIERES.fods ne peut pas être converti : le programme « soffice-absent » est "
        "introuvable.\nInstallez LibreOffice Calc : apt-get install libreoffice-calc"},
       {hanging, "La conversion du classeur MATIERES.fods par « " + hanging +
                     " » n'a pas fini en 1 s : elle est abandonnée et les bases gardent leur "
-                    "contenu."}};
+                    "contenu."},
+      // What it does when it cannot load the file: it says so, ends well, and writes nothing.
+      {unloadable, "« " + unloadable +
+                       " » n'a pas converti le classeur MATIERES.fods : les bases gardent leur "
+                       "contenu.\nError: source file could not be loaded"}};
   const std::string scrap = Read_Bytes(runtime_.Base("FERRAILLES.BAS"));
   for (const Case& c : cases) {
     auto win = Start();
@@ -289,6 +296,22 @@ std::string Fake_Converter(const Runtime_Dir& runtime, const std::string& sheet,
                       "while [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; shift; done\n"
                       "mkdir -p \"$out\" && cp '" +
                           Native_Path(csv) + "' \"$out/MATIERES-" + sheet + ".csv\"\n");
+}
+
+TEST_F(Workbook_Test, AMissingSheetIsNamedAndTheOthersComeIn) {
+  auto win = Start();
+  win->Workbook_Converter.program =
+      Fake_Converter(runtime_, "FERRAILLES", "Matière;Fe;C;Si;O\nE3 lourde;99.2;0.2;0.3;0.3\n");
+  win->Cmd_Refresh();
+  ASSERT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.messages[0].text, Ansi("Classeur MATIERES.fods : la feuille FONTES manque.\nLa "
+                                       "base FONTES garde son contenu précédent."));
+  EXPECT_EQ(ui_.messages[1].text, Ansi("Classeur MATIERES.fods : la feuille ADDITIONS manque.\n"
+                                       "La base ADDITIONS garde son contenu précédent."));
+  const Mat_Base& scrap = *win->Bases().Base(Base_Kind::Scrap);
+  ASSERT_EQ(scrap.Count(), 1);
+  EXPECT_EQ(scrap.Values(1).Elements(), (std::vector<double>{99.2, 0.2, 0.3, 0.3}));
+  EXPECT_EQ(win->Bases().Base(Base_Kind::Pig)->Count(), 6);
 }
 
 TEST_F(Workbook_Test, ATableTooWideForTheExportedFileIsRefused) {
