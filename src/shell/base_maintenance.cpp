@@ -43,7 +43,10 @@ void Main_Win::Cmd_Refresh() {
     }
     if (saved || !ok) Delete_File(text_path);
   }
-  if (any) bases_.Ouvre_Bases(config_, Data_Menus_On);
+  if (any) {
+    bases_.Ouvre_Bases(config_, Data_Menus_On);
+    Limits_Ok = true;
+  }
   if (Data_Open && project_data_ != nullptr) Resync_Bases();
   Mat_Files_Current = true;
   Set_Command(cmd::kRefresh, false);

@@ -114,9 +114,17 @@ class Main_Win {
   const Line_List* Shown_Text = nullptr;
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
+  // Cleared when the prices and limits dialog finds a material whose maximum is below its
+  // minimum: the computing commands refuse until that dialog finds the limits consistent, a
+  // study is opened or the bases are reopened.
+  bool Limits_Ok = true;
+  // Sets Limits_Ok and the state of the computing commands.
+  void Set_Limits_Ok(bool ok);
 
   bool Bases_Ok() const { return bases_.Bases_Ok(); }
-  bool Computing_Enabled() const { return Data_Menus_On && Data_Open && Bases_Ok(); }
+  bool Computing_Enabled() const {
+    return Data_Menus_On && Data_Open && Bases_Ok() && Limits_Ok;
+  }
   const std::string& Caption() const { return caption_; }
 
   Config_Data& Config() { return config_; }
