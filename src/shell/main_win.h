@@ -78,6 +78,9 @@ class Main_Win {
   bool Save_As(const std::string& path);
 
   void Close_Data();
+  // Project_Data built again from Project_Text; the previous model stays when the text cannot
+  // give a complete one. True when replaced.
+  bool Reread_Project_Data();
   // Writes Project_Text to Data_File_Name. A failure is reported and leaves the study
   // modified. True when written.
   bool Save_Data();
