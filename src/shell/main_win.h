@@ -81,6 +81,9 @@ class Main_Win {
   // Project_Data built again from Project_Text; the previous model stays when the text cannot
   // give a complete one. True when replaced.
   bool Reread_Project_Data();
+  // Mk_Text_Data in update mode on the open study; a failure is reported in a message box.
+  // True when the text was rewritten.
+  bool Update_Project_Text();
   // Writes Project_Text to Data_File_Name. A failure is reported and leaves the study
   // modified. True when written.
   bool Save_Data();

@@ -1,7 +1,5 @@
 // The study brought in line with the reopened bases.
 #include "engine/preselection.h"
-#include "platform/encoding.h"
-#include "platform/user_interface.h"
 #include "project/project_model.h"
 #include "shell/main_win.h"
 #include "text/name_list.h"
@@ -32,11 +30,7 @@ void Main_Win::Resync_Bases() {
   Select_In(additions, model.Sel_Names(), addition_flags);
   UpdatePreselection(model, {scrap, scrap_flags}, {pig, pig_flags}, {additions, addition_flags},
                      bases_.Thermo());
-  if (!Mk_Text_Data(&factory_, false, project_text_, project_data_, *bases_.Data_Template(),
-                    Sources())) {
-    UI().Message_Box(Ansi("Fichier de données impropre"), Ansi("Problème procédure Mk_Text_Data"),
-                     Msg_Buttons::Ok, Msg_Icon::None);
-  }
+  Update_Project_Text();
   Show_Text(project_text_.get(), config_.Data_File_Name);
   Data_Shown = true;
   Modified = true;
