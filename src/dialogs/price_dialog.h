@@ -41,6 +41,7 @@ class Price_Dialog : public Data_Dialog {
   // The fields into the working copies of the current material.
   void Store_Material();
   // A new selection in the list: the shown material is stored, the selected one shown.
+  bool Reacts_To(int control) const override { return control == List_Control(1); }
   void Notify(int control) override;
 
  private:
