@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "foundation/vectors.h"
 #include "engine/lp_export.h"
+#include "foundation/vectors.h"
+#include "platform/config_data.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
-#include "shell/config_data.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
 
