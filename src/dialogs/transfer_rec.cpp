@@ -23,7 +23,8 @@ bool Parse_Int16(std::string_view text, std::int16_t& value) {
     if (n > 32768) return false;
   }
   if (text[0] == '-') n = -n;
-  if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max()) {
+  if (n < std::numeric_limits<std::int16_t>::min() ||
+      n > std::numeric_limits<std::int16_t>::max()) {
     return false;
   }
   value = static_cast<std::int16_t>(n);

@@ -52,7 +52,8 @@ Dialog_Controls Show_Form(const Dialog_Form& form) {
     c.radios.push_back(std::move(buttons));
   }
   c.edit_limit = form.Edit_Limit();
-  for (int i = 1; i <= form.Edit_Count(); ++i) c.edits.push_back(Cut(form.Edit_Text(i), c.edit_limit));
+  for (int i = 1; i <= form.Edit_Count(); ++i)
+    c.edits.push_back(Cut(form.Edit_Text(i), c.edit_limit));
   for (int k = 1; k <= form.List_Count(); ++k) {
     std::vector<std::string> items;
     std::vector<bool> selected;

@@ -11,10 +11,18 @@ inline constexpr int kId_Ok = 1;
 inline constexpr int kId_Cancel = 2;
 
 // Control numbers in a dialog template (i, k, g from 1).
-inline constexpr int Edit_Control(int i) { return 100 + i; }
-inline constexpr int Check_Control(int i) { return 200 + i; }
-inline constexpr int Radio_Control(int g, int k) { return 200 + 100 * g + k; }
-inline constexpr int List_Control(int k) { return 1000 + k; }
+inline constexpr int Edit_Control(int i) {
+  return 100 + i;
+}
+inline constexpr int Check_Control(int i) {
+  return 200 + i;
+}
+inline constexpr int Radio_Control(int g, int k) {
+  return 200 + 100 * g + k;
+}
+inline constexpr int List_Control(int k) {
+  return 1000 + k;
+}
 
 // The values of a data dialog. A run shows them in the controls when the dialog opens and, on
 // OK, stores the controls' values back; Cancel stores nothing.

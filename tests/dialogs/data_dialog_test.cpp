@@ -195,8 +195,7 @@ class Choice_Dialog_Test : public ::testing::Test {
   Choice_Dialog_Test() : scoped_(ui_) {}
   Scripted_UI ui_;
   Scoped_UI scoped_;
-  std::unique_ptr<Name_List> items_ =
-      Name_List_Of({"M1", "M2", "M3", "M4", "M5", "M6", "M7"});
+  std::unique_ptr<Name_List> items_ = Name_List_Of({"M1", "M2", "M3", "M4", "M5", "M6", "M7"});
 };
 
 TEST_F(Choice_Dialog_Test, OpensOnTheResultAndTakesTheChoiceOnOk) {

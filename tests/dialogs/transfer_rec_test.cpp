@@ -55,8 +55,7 @@ TEST_P(SetEditReal, FixedNotationWithoutLeadingBlanks) {
 INSTANTIATE_TEST_SUITE_P(Cases, SetEditReal,
                          ::testing::Values(Real_Case{10, 3, 12.5, "12.500"},
                                            Real_Case{10, 0, 2000, "2000"},
-                                           Real_Case{8, 1, -1, "-1.0"},
-                                           Real_Case{5, 0, 0.4, "0"},
+                                           Real_Case{8, 1, -1, "-1.0"}, Real_Case{5, 0, 0.4, "0"},
                                            Real_Case{4, 2, 12345.678, "12345.68"}));
 
 TEST(TransferRec, IntegersAndTextsAsWritten) {
@@ -92,11 +91,12 @@ TEST_P(GetEditNumber, TakesValidNumbersOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetEditNumber,
-    ::testing::Values(Read_Case{"12.5", true, 12.5, false, 0}, Read_Case{"12,5", false, 0, false, 0},
-                      Read_Case{" 20 ", true, 20, true, 20}, Read_Case{"-3", true, -3, true, -3},
-                      Read_Case{"+.5", true, 0.5, false, 0}, Read_Case{"-1e3", true, -1000, false, 0},
-                      Read_Case{"1e", false, 0, false, 0}, Read_Case{"", false, 0, false, 0},
-                      Read_Case{"12 kg", false, 0, false, 0}, Read_Case{"-", false, 0, false, 0},
+    ::testing::Values(Read_Case{"12.5", true, 12.5, false, 0},
+                      Read_Case{"12,5", false, 0, false, 0}, Read_Case{" 20 ", true, 20, true, 20},
+                      Read_Case{"-3", true, -3, true, -3}, Read_Case{"+.5", true, 0.5, false, 0},
+                      Read_Case{"-1e3", true, -1000, false, 0}, Read_Case{"1e", false, 0, false, 0},
+                      Read_Case{"", false, 0, false, 0}, Read_Case{"12 kg", false, 0, false, 0},
+                      Read_Case{"-", false, 0, false, 0},
                       Read_Case{"32767", true, 32767, true, 32767},
                       Read_Case{"-32768", true, -32768, true, -32768},
                       Read_Case{"32768", true, 32768, false, 0},

@@ -32,8 +32,8 @@ class Scripted_UI : public User_Interface {
   explicit Scripted_UI(bool has_window = true) : has_window_(has_window) {}
 
   bool Has_Window() const override { return has_window_; }
-  Msg_Answer Message_Box(const std::string& caption, const std::string& text,
-                         Msg_Buttons buttons, Msg_Icon) override {
+  Msg_Answer Message_Box(const std::string& caption, const std::string& text, Msg_Buttons buttons,
+                         Msg_Icon) override {
     messages.push_back({caption, text, buttons});
     if (buttons == Msg_Buttons::Ok) return Msg_Answer::Ok;
     if (answers.empty()) return Msg_Answer::Cancel;
