@@ -6,6 +6,7 @@
 
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
+#include "gui/template_dialog.h"
 #include "gui/text_view.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -53,6 +54,12 @@ void Qt_UI::Set_Command_Enabled(int command_id, bool enabled) {
 void Qt_UI::Set_Caption(const std::string& caption) { window_.setWindowTitle(To_Qt(caption)); }
 
 void Qt_UI::Shown_Text_Changed(bool to_origin) { window_.View().Shown_Text_Changed(to_origin); }
+
+int Qt_UI::Run_Dialog(Dialog_Form& form) { return Run_Template_Dialog(&window_, form); }
+
+int Qt_UI::Run_Choice(Choice_Form& form) { return Run_Choice_Dialog(&window_, form); }
+
+void Qt_UI::Scroll_Text_To_Line(int line) { window_.View().Scroll_To_Line(line); }
 
 std::optional<std::string> Qt_UI::Choose_Open_File(const std::string& initial_name) {
   return Choose_File(false, initial_name);

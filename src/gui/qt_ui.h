@@ -36,6 +36,9 @@ class Qt_UI final : public User_Interface {
   void Shown_Text_Changed(bool to_origin) override;
   std::optional<std::string> Choose_Open_File(const std::string& initial_name) override;
   std::optional<std::string> Choose_Save_File(const std::string& initial_name) override;
+  int Run_Dialog(Dialog_Form& form) override;
+  int Run_Choice(Choice_Form& form) override;
+  void Scroll_Text_To_Line(int line) override;
 
   // The folder the file dialogs start in when the offered name has none.
   void Set_Start_Folder(const std::string& folder) { start_folder_ = folder; }

@@ -109,6 +109,8 @@ void Text_View::resizeEvent(QResizeEvent* event) {
   if (!window()->isMinimized()) Measure();
 }
 
+void Text_View::Scroll_To_Line(int line) { verticalScrollBar()->setValue(line); }
+
 bool Text_View::Scroll_Key(int key) {
   QScrollBar* v = verticalScrollBar();
   QScrollBar* h = horizontalScrollBar();

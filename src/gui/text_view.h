@@ -25,6 +25,8 @@ class Text_View : public QAbstractScrollArea {
   // Reads the font's metrics and sets the scroll bars from the shown text's size.
   void Measure();
 
+  // Scrolls vertically so that line + 1 is the first visible line.
+  void Scroll_To_Line(int line);
   // The scroll keys: arrows, Page Up/Down, Home, End. False for any other key.
   bool Scroll_Key(int key);
 
