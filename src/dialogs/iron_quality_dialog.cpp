@@ -26,13 +26,17 @@ struct Limit {
   int decimals;
 };
 constexpr Limit kLimits[] = {
-    {1, 3, 4, 6, 3}, {2, 4, 5, 6, 3}, {3, 5, 6, 6, 3},  // manganese, tin, trace elements
-    {9, 21, 2, 5, 0}, {10, 22, 3, 5, 0},               // scrap share, maximum and minimum
+    {1, 3, 4, 6, 3},  {2, 4, 5, 6, 3},   {3, 5, 6, 6, 3},  // manganese, tin, trace elements
+    {9, 21, 2, 5, 0}, {10, 22, 3, 5, 0},                   // scrap share, maximum and minimum
 };
 
 // Row r (from 1): box 3 + r, fields 3 + 3r (lower), 4 + 3r (expression), 5 + 3r (upper).
-int Row_Check(int r) { return 3 + r; }
-int Row_Edit(int r) { return 3 + 3 * r; }
+int Row_Check(int r) {
+  return 3 + r;
+}
+int Row_Edit(int r) {
+  return 3 + 3 * r;
+}
 
 void Show_Rows(const Constraint_Rows& rows, Transfer_Rec& rec) {
   for (int r = 1; r <= kConstraintRows; ++r) {

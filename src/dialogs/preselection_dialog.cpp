@@ -18,8 +18,7 @@ namespace meltora {
 namespace {
 
 constexpr int kEditLen = 40;
-constexpr std::array<Base_Kind, 3> kKinds = {Base_Kind::Scrap, Base_Kind::Pig,
-                                             Base_Kind::Addition};
+constexpr std::array<Base_Kind, 3> kKinds = {Base_Kind::Scrap, Base_Kind::Pig, Base_Kind::Addition};
 constexpr std::array<const char*, 3> kTitles = {"  FERRAILLES", "  FONTES", "  AUTRES MATIERES"};
 
 // The name of the reference material, when the selection holds it.
@@ -59,8 +58,8 @@ void Cmd_Preselection(Main_Win& win) {
   if (dialog.Execute() != kId_Ok) return;
 
   for (int k = 1; k <= 3; ++k) rec->Get_List_Sel(k, *flags[static_cast<std::size_t>(k - 1)]);
-  UpdatePreselection(model, {*names[0], *flags[0]}, {*names[1], *flags[1]},
-                     {*names[2], *flags[2]}, win.Bases().Thermo());
+  UpdatePreselection(model, {*names[0], *flags[0]}, {*names[1], *flags[1]}, {*names[2], *flags[2]},
+                     win.Bases().Thermo());
   if (reference) {
     const int ref = model.Sel_Names().Find_Name(*reference, false);
     model.Set_Ref_Index(ref < 1 ? 1 : ref);

@@ -6,13 +6,13 @@
 #include "dialogs/commit_data.h"
 #include "engine/preselection.h"
 #include "platform/encoding.h"
-#include "thermo/compile_thermo.h"
 #include "platform/user_interface.h"
 #include "project/project_model.h"
 #include "report/category_labels.h"
 #include "report/output_template.h"
 #include "shell/main_win.h"
 #include "text/name_list.h"
+#include "thermo/compile_thermo.h"
 
 namespace meltora {
 namespace {
@@ -64,7 +64,9 @@ constexpr std::array<Limit, 4> kLimits = {{
     {4, 20, &Price_Rec::Max_Mass, true},
 }};
 
-bool Is_Set(const Limit& l, double value) { return l.zero_is_set ? value >= 0.0 : value > 0.0; }
+bool Is_Set(const Limit& l, double value) {
+  return l.zero_is_set ? value >= 0.0 : value > 0.0;
+}
 
 void Copy_First(const Vect_Reel& from, int n, Vect_Reel& to) {
   to.SetCount(n);
@@ -85,7 +87,8 @@ void Warn_Inconsistent(const Name_List& names, const Vect_Ent& wrong) {
   Data_Dialog dialog(kLimitsWarningResource);
   dialog.Set_Edits(std::min<int>(kWarningNames, wrong.GetCount()), names.GetWidth() + 1);
   auto rec = dialog.Make_Transfer();
-  for (int i = 1; i <= dialog.Counts().Edit_Count; ++i) rec->Set_Edit_Text(i, names.Get(wrong.Get(i)));
+  for (int i = 1; i <= dialog.Counts().Edit_Count; ++i)
+    rec->Set_Edit_Text(i, names.Get(wrong.Get(i)));
   dialog.Execute();
 }
 
@@ -157,8 +160,7 @@ void Price_Dialog::Notify(int control) {
 
 std::string Price_Unit_Label(Main_Win& win) {
   const Config_Data& config = win.Config();
-  const auto words =
-      Read_Unit_Words(win.Factory(), Base_Path(config, config.Result_Template));
+  const auto words = Read_Unit_Words(win.Factory(), Base_Path(config, config.Result_Template));
   if (!words || (*words)[0].empty()) return "F / f";
   return (*words)[0] + " / " + (*words)[2];
 }

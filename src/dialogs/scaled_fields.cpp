@@ -8,8 +8,7 @@ namespace {
 constexpr double kNotSet = -1.0;
 }
 
-void Show_Scaled(Transfer_Rec& rec, int i, int width, int decimals, double value,
-                 double factor) {
+void Show_Scaled(Transfer_Rec& rec, int i, int width, int decimals, double value, double factor) {
   rec.Set_Edit_Real(i, width, decimals, value * factor);
 }
 

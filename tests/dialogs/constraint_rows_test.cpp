@@ -71,8 +71,8 @@ TEST(ConstraintRows, CheckedRowsThatComposeToNothingAreDropped) {
 
 // Seven lines: the two the dialog did not show stay, after the rewritten rows.
 TEST(ConstraintRows, LinesBeyondTheFifthAreKeptAfterTheRows) {
-  auto text = Lines({"1 -", "$_ZI  x :", "$_Zx  A < 1", "$_Zx  B < 2", "$_Zx  C < 3",
-                     "$_Zx  D < 4", "$_Zx  E < 5", "$_Zx  F < 6", "$_Zx  G < 7", "tail"});
+  auto text = Lines({"1 -", "$_ZI  x :", "$_Zx  A < 1", "$_Zx  B < 2", "$_Zx  C < 3", "$_Zx  D < 4",
+                     "$_Zx  E < 5", "$_Zx  F < 6", "$_Zx  G < 7", "tail"});
   Constraint_Rows rows = Read_Constraint_Rows(*text);
   rows[1].checked = false;
   rows[3].texts.upper = "4.5";
@@ -83,15 +83,15 @@ TEST(ConstraintRows, LinesBeyondTheFifthAreKeptAfterTheRows) {
 }
 
 TEST(ConstraintRows, WithoutLinesTheRowsGoThreeLinesBelowTheLastLimitKey) {
-  auto text = Lines({"1 -", "$_ZI  Somme :", "(vide : pas de limite)", "", "Contraintes :",
-                     "", "$_FerQ :"});
+  auto text = Lines(
+      {"1 -", "$_ZI  Somme :", "(vide : pas de limite)", "", "Contraintes :", "", "$_FerQ :"});
   Constraint_Rows rows;
   rows[0] = Row("", "Cr", "0.2");
   rows[1] = Row("", "Sn", "0.1");
   Write_Constraint_Rows(*text, rows);
-  EXPECT_THAT(Texts(*text), ElementsAre("1 -", "$_ZI  Somme :", "(vide : pas de limite)", "",
-                                        "Contraintes :", "$_Zx  Cr < 0.2", "$_Zx  Sn < 0.1", "",
-                                        "$_FerQ :"));
+  EXPECT_THAT(Texts(*text),
+              ElementsAre("1 -", "$_ZI  Somme :", "(vide : pas de limite)", "",
+                          "Contraintes :", "$_Zx  Cr < 0.2", "$_Zx  Sn < 0.1", "", "$_FerQ :"));
 }
 
 // Neither constraint lines nor the "$_ZI" line: the rows end section 1, never elsewhere.
@@ -101,9 +101,9 @@ TEST(ConstraintRows, WithoutLimitKeyTheRowsEndSection1) {
   auto text = Lines({"Etude 2 - essai", "1 -", "$_FQ :  21", "$_Ferm :", "", "2 - MATIERES",
                      "(* : non limité)", "3 -"});
   Write_Constraint_Rows(*text, rows);
-  EXPECT_THAT(Texts(*text), ElementsAre("Etude 2 - essai", "1 -", "$_FQ :  21", "$_Ferm :",
-                                        "$_Zx  Cr < 0.2", "", "2 - MATIERES",
-                                        "(* : non limité)", "3 -"));
+  EXPECT_THAT(Texts(*text),
+              ElementsAre("Etude 2 - essai", "1 -", "$_FQ :  21", "$_Ferm :", "$_Zx  Cr < 0.2", "",
+                          "2 - MATIERES", "(* : non limité)", "3 -"));
 
   // Without the section 2 heading, the material marker ends section 1.
   auto no_heading = Lines({"1 -", "$_FQ :  21", "", "(* : non limité)", "3 -"});

@@ -12,7 +12,7 @@ TEST_F(General_Data_Test, ShowsEachValueInItsFormat) {
   Open("OLIGOS.D");
   const Shown_Dialog shown = Run(Cmd_General_Data, "Gle", Press_Cancel());
   const std::vector<std::pair<int, std::string>> expected = {
-      {101, "32.000"}, {102, "4000"}, {103, "8"}, {104, "40.00"},
+      {101, "32.000"}, {102, "4000"}, {103, "8"},   {104, "40.00"},
       {105, "3.25"},   {106, "1.90"}, {107, "1.00"}};
   for (const auto& [control, text] : expected) EXPECT_EQ(shown.Text(control), text) << control;
   // The view starts at the section heading.

@@ -23,9 +23,11 @@ TEST_F(Iron_Quality_Test, ShowsTheQualityTheLimitsAndTheRows) {
   const Shown_Dialog d = Run(Cmd_Iron_Quality, "Qualite_Fte", Press_Cancel());
   EXPECT_EQ(d.Text(101), "3.250");
   EXPECT_EQ(d.Text(102), "1.900");
-  const std::vector<std::tuple<int, int, std::string>> limits = {
-      {201, 103, "1.000"}, {202, 104, "0.100"}, {203, 105, "1.800"},
-      {209, 121, "50"},    {210, 122, "20"}};
+  const std::vector<std::tuple<int, int, std::string>> limits = {{201, 103, "1.000"},
+                                                                 {202, 104, "0.100"},
+                                                                 {203, 105, "1.800"},
+                                                                 {209, 121, "50"},
+                                                                 {210, 122, "20"}};
   for (const auto& [check, edit, text] : limits) {
     EXPECT_TRUE(d.Is_Checked(check)) << check;
     EXPECT_EQ(d.Text(edit), text) << edit;
@@ -127,9 +129,8 @@ TEST_F(Iron_Quality_Test, LinesBeyondTheFifthSurviveValidation) {
       }
     }
   });
-  const Shown_Dialog d = Run(Cmd_Iron_Quality, "Qualite_Fte", [](Dialog_Session& s) {
-    return s.Check_Box(205, false).Ok();
-  });
+  const Shown_Dialog d = Run(Cmd_Iron_Quality, "Qualite_Fte",
+                             [](Dialog_Session& s) { return s.Check_Box(205, false).Ok(); });
   EXPECT_EQ(d.Text(119), "Mo");
   EXPECT_THAT(Constraint_Lines(Text()),
               ElementsAre("$_Zx  0.30 < Cu < 0.70", "$_Zx  Sn + Sb < 0.04", "$_Zx  P < 0.08",

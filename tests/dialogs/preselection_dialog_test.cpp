@@ -32,8 +32,8 @@ TEST_F(Preselection_Test, ShowsTheBasesWithTheStudysMaterialsSelected) {
   EXPECT_EQ(d.Text(103), "  AUTRES MATIERES");
   EXPECT_EQ(d.Items(1001).size(), 6u);
   EXPECT_EQ(d.Items(1001)[0], "E3 lourde");
-  EXPECT_THAT(d.Selected(1001), ElementsAre(1, 5));   // E3 lourde, E40 broyée
-  EXPECT_THAT(d.Selected(1002), ElementsAre(1, 5));   // Hématite, Bocages
+  EXPECT_THAT(d.Selected(1001), ElementsAre(1, 5));  // E3 lourde, E40 broyée
+  EXPECT_THAT(d.Selected(1002), ElementsAre(1, 5));  // Hématite, Bocages
   EXPECT_EQ(d.Selected(1003).size(), 4u);
   EXPECT_THAT(ui_.scrolled_to, ElementsAre(Line_Of("2 -")));
 }
@@ -74,9 +74,8 @@ TEST_F(Preselection_Test, TheReferenceFollowsItsName) {
   EXPECT_EQ(Model().Sel_Names().Get(Model().Ref_Index()), "Blocs moteurs");
   EXPECT_EQ(Saved()->Ref_Index(), Model().Ref_Index());
 
-  Run(Cmd_Preselection, "MSelect", [](Dialog_Session& d) {
-    return d.Select(1002, Items_Of(d, 1002, {"Phosphoreuse"})).Ok();
-  });
+  Run(Cmd_Preselection, "MSelect",
+      [](Dialog_Session& d) { return d.Select(1002, Items_Of(d, 1002, {"Phosphoreuse"})).Ok(); });
   EXPECT_EQ(Model().Ref_Index(), 1);
 }
 

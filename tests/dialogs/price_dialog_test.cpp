@@ -31,15 +31,20 @@ Shown_Material Material_Of(const Shown_Dialog& d) {
 TEST_F(Price_Test, ShowsTheLabelsAndTheFirstMaterial) {
   Open("GRISE_VF.D");
   const Shown_Dialog d = Run(Cmd_Prices_Limits, "Prix_Lim", Press_Cancel());
-  const std::vector<std::pair<int, std::string>> labels = {
-      {101, "SELECTION MATIERE"}, {102, "DONNEES MATIERE SELECTIONNEE"},
-      {105, "Prix"},              {107, "EUR / t"},
-      {108, "Quantité minimale imposée :"},
-      {109, "Ratio"},             {111, "kg / tfl"},
-      {112, "Masse annuelle"},    {114, "kt / an"},
-      {115, "Quantité maximale permise"},
-      {116, "Ratio"},             {118, "kg / tfl"},
-      {119, "Masse annuelle"},    {121, "kt / an"}};
+  const std::vector<std::pair<int, std::string>> labels = {{101, "SELECTION MATIERE"},
+                                                           {102, "DONNEES MATIERE SELECTIONNEE"},
+                                                           {105, "Prix"},
+                                                           {107, "EUR / t"},
+                                                           {108, "Quantité minimale imposée :"},
+                                                           {109, "Ratio"},
+                                                           {111, "kg / tfl"},
+                                                           {112, "Masse annuelle"},
+                                                           {114, "kt / an"},
+                                                           {115, "Quantité maximale permise"},
+                                                           {116, "Ratio"},
+                                                           {118, "kg / tfl"},
+                                                           {119, "Masse annuelle"},
+                                                           {121, "kt / an"}};
   for (const auto& [control, text] : labels) EXPECT_EQ(d.Text(control), Ansi(text)) << control;
   EXPECT_EQ(d.Items(1001).size(), 8u);
   EXPECT_THAT(d.Selected(1001), ElementsAre(1));

@@ -36,8 +36,7 @@ class Study_Dialog_Test : public ::testing::Test {
   }
 
   // A fresh copy of the example study (with its lines changed by edit), opened.
-  void Open(const std::string& example,
-            void (*edit)(std::vector<std::string>&) = nullptr) {
+  void Open(const std::string& example, void (*edit)(std::vector<std::string>&) = nullptr) {
     std::vector<std::string> lines = Example_Lines(example);
     if (edit != nullptr) edit(lines);
     std::string bytes;
@@ -97,8 +96,7 @@ class Study_Dialog_Test : public ::testing::Test {
 
   // Cancel changes nothing: text, model values, flags.
   template <class Command>
-  void Expect_Cancel_Changes_Nothing(Command command, const char* resource,
-                                     Dialog_Script edits) {
+  void Expect_Cancel_Changes_Nothing(Command command, const char* resource, Dialog_Script edits) {
     win_->Bed_Done = win_->Pivot_Done = true;
     const std::vector<std::string> before = Text();
     const std::vector<double> prices = Model().Price_Data().Elements();
