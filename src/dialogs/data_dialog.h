@@ -34,6 +34,8 @@ class Data_Dialog : public Dialog_Form {
  public:
   // All counts 0 and no record.
   explicit Data_Dialog(std::string resource_name);
+  Data_Dialog(const Data_Dialog&) = delete;
+  Data_Dialog& operator=(const Data_Dialog&) = delete;
 
   void Set_Edits(int count, int length);
   void Set_Checks(int count);

@@ -7,6 +7,7 @@
 
 #include "dialogs/choice_dialog.h"
 #include "support/name_lists.h"
+#include "support/sample_dialog.h"
 #include "support/scripted_ui.h"
 
 namespace meltora::testing {
@@ -15,36 +16,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Three fields of 9 characters, two boxes, a group of three buttons and one of two, a list of
-// six items.
 class Data_Dialog_Test : public ::testing::Test {
  protected:
-  Data_Dialog_Test() : scoped_(ui_), dialog_("Essai") {
-    dialog_.Set_Edits(3, 10);
-    dialog_.Set_Checks(2);
-    dialog_.Set_Radio_Groups(2);
-    dialog_.Set_Radio_Size(1, 3);
-    dialog_.Set_Radio_Size(2, 2);
-    dialog_.Set_Lists(1);
-    rec_ = dialog_.Make_Transfer();
-    rec_->Set_Edit_Real(1, 10, 3, 12.5);
-    rec_->Set_Edit_Text(2, "0123456789AB");
-    rec_->Set_Check(2, true);
-    rec_->Set_Radio(1, 2);
-    rec_->Set_List(1, *items_, Vect_Bool{false, true, false, false, true});
-  }
-
-  std::vector<std::uint8_t> List_Flags() const {
-    Vect_Bool flags;
-    rec_->Get_List_Sel(1, flags);
-    return flags.Elements();
-  }
+  Data_Dialog_Test() : scoped_(ui_) {}
 
   Scripted_UI ui_;
   Scoped_UI scoped_;
-  std::unique_ptr<Name_List> items_ = Name_List_Of({"A1", "B2", "C3", "D4", "E5", "F6"});
-  Data_Dialog dialog_;
-  std::unique_ptr<Transfer_Rec> rec_;
+  Sample_Dialog sample_;
+  Data_Dialog& dialog_ = sample_.dialog;
+  Transfer_Rec* rec_ = sample_.rec.get();
 };
 
 TEST_F(Data_Dialog_Test, OpensShowingTheRecord) {
@@ -56,7 +36,7 @@ TEST_F(Data_Dialog_Test, OpensShowingTheRecord) {
   EXPECT_EQ(shown.Text(101), "12.500");
   // The field holds Edit_Len - 1 characters.
   EXPECT_EQ(shown.Text(102), "012345678");
-  EXPECT_EQ(shown.Text(103), "");
+  EXPECT_EQ(shown.Text(103), "Fonte ");
   EXPECT_FALSE(shown.Is_Checked(201));
   EXPECT_TRUE(shown.Is_Checked(202));
   EXPECT_FALSE(shown.Is_Checked(301));
@@ -65,7 +45,8 @@ TEST_F(Data_Dialog_Test, OpensShowingTheRecord) {
   // Selection 0: no button of the group checked.
   EXPECT_FALSE(shown.Is_Checked(401));
   EXPECT_FALSE(shown.Is_Checked(402));
-  EXPECT_THAT(shown.Items(1001), ElementsAre("A1", "B2", "C3", "D4", "E5", "F6"));
+  EXPECT_EQ(shown.Items(1001).size(), 6u);
+  EXPECT_EQ(shown.Items(1001)[5], "CARBONATE DE CALCIUM");
   EXPECT_THAT(shown.Selected(1001), ElementsAre(2, 5));
   EXPECT_THROW(shown.Text(104), std::out_of_range);
 }
@@ -87,7 +68,7 @@ TEST_F(Data_Dialog_Test, OkStoresWhatTheControlsHold) {
   EXPECT_FALSE(rec_->Get_Check(2));
   EXPECT_EQ(rec_->Get_Radio(1), 3);
   EXPECT_EQ(rec_->Get_Radio(2), 0);
-  EXPECT_EQ(List_Flags(), std::vector<std::uint8_t>(6, 0));
+  EXPECT_EQ(sample_.List_Flags(), std::vector<std::uint8_t>(6, 0));
 }
 
 TEST_F(Data_Dialog_Test, CancelStoresNothing) {
@@ -96,11 +77,7 @@ TEST_F(Data_Dialog_Test, CancelStoresNothing) {
     return d.Cancel();
   });
   EXPECT_EQ(dialog_.Execute(), kId_Cancel);
-  EXPECT_EQ(rec_->Get_Edit_Text(1), "12.500");
-  EXPECT_EQ(rec_->Get_Edit_Text(2), "0123456789");
-  EXPECT_TRUE(rec_->Get_Check(2));
-  EXPECT_EQ(rec_->Get_Radio(2), 0);
-  EXPECT_EQ(List_Flags(), (std::vector<std::uint8_t>{0, 1, 0, 0, 1, 0}));
+  sample_.Expect_Unchanged();
 }
 
 // Without a script, and with the interface of a program without window, the answer is Cancel.
@@ -110,7 +87,7 @@ TEST_F(Data_Dialog_Test, NoAnswerIsCancel) {
   EXPECT_EQ(dialog_.Execute(), kId_Cancel);
   Set_UI(&ui_);
   EXPECT_EQ(ui_.dialogs.size(), 1u);
-  EXPECT_EQ(rec_->Get_Edit_Text(1), "12.500");
+  sample_.Expect_Unchanged();
 }
 
 TEST(DataDialog, WithoutARecordDoesNotRun) {

@@ -15,31 +15,15 @@
 #include <QTimer>
 
 #include "dialogs/data_dialog.h"
-#include "support/name_lists.h"
+#include "support/sample_dialog.h"
 
 namespace meltora::gui {
 namespace {
 
-using testing::Name_List_Of;
+using testing::Sample_Dialog;
 
 class Template_Dialog_Test : public ::testing::Test {
  protected:
-  Template_Dialog_Test() : dialog_("Essai") {
-    dialog_.Set_Edits(3, 10);
-    dialog_.Set_Checks(2);
-    dialog_.Set_Radio_Groups(2);
-    dialog_.Set_Radio_Size(1, 3);
-    dialog_.Set_Radio_Size(2, 2);
-    dialog_.Set_Lists(1);
-    rec_ = dialog_.Make_Transfer();
-    rec_->Set_Edit_Real(1, 10, 3, 12.5);
-    rec_->Set_Edit_Text(2, "0123456789AB");
-    rec_->Set_Edit_Text(3, "Fonte ");
-    rec_->Set_Check(2, true);
-    rec_->Set_Radio(1, 2);
-    rec_->Set_List(1, *items_, Vect_Bool{false, true, false, false, true});
-  }
-
   // The template of the dialog, shown as the modal run shows it.
   std::unique_ptr<Template_Dialog> Open(Dialog_Form& form) {
     auto shown = std::make_unique<Template_Dialog>(nullptr, form);
@@ -64,26 +48,10 @@ class Template_Dialog_Test : public ::testing::Test {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
   }
-  std::vector<std::uint8_t> List_Flags() const {
-    Vect_Bool flags;
-    rec_->Get_List_Sel(1, flags);
-    return flags.Elements();
-  }
-  void Expect_Record_Unchanged() const {
-    EXPECT_EQ(rec_->Get_Edit_Text(1), "12.500");
-    EXPECT_EQ(rec_->Get_Edit_Text(2), "0123456789");
-    EXPECT_FALSE(rec_->Get_Check(1));
-    EXPECT_TRUE(rec_->Get_Check(2));
-    EXPECT_EQ(rec_->Get_Radio(1), 2);
-    EXPECT_EQ(rec_->Get_Radio(2), 0);
-    EXPECT_EQ(List_Flags(), (std::vector<std::uint8_t>{0, 1, 0, 0, 1, 0}));
-  }
-
-  std::unique_ptr<Name_List> items_ =
-      Name_List_Of({"FONTE HEMATITE", "FERRAILLE E1", "FERRAILLE E3", "COKE", "FERRO-SILICIUM",
-                    "CARBONATE DE CALCIUM"});
-  Data_Dialog dialog_;
-  std::unique_ptr<Transfer_Rec> rec_;
+  Sample_Dialog sample_;
+  Data_Dialog& dialog_ = sample_.dialog;
+  Transfer_Rec* rec_ = sample_.rec.get();
+  std::unique_ptr<Name_List>& items_ = sample_.items;
 };
 
 TEST_F(Template_Dialog_Test, OpensShowingTheRecord) {
@@ -132,7 +100,7 @@ TEST_F(Template_Dialog_Test, WhatThePersonDidIsStoredOnOk) {
   EXPECT_FALSE(rec_->Get_Check(2));
   EXPECT_EQ(rec_->Get_Radio(1), 3);
   EXPECT_EQ(rec_->Get_Radio(2), 1);
-  EXPECT_EQ(List_Flags(), (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(sample_.List_Flags(), (std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Template_Dialog_Test, EnterIsOkAndEmptySelectionsStayEmpty) {
@@ -146,7 +114,7 @@ TEST_F(Template_Dialog_Test, EnterIsOkAndEmptySelectionsStayEmpty) {
   EXPECT_EQ(shown->Result(), kId_Ok);
   EXPECT_EQ(rec_->Get_Edit_Text(1), "7");
   EXPECT_EQ(rec_->Get_Radio(2), 0);
-  EXPECT_EQ(List_Flags(), std::vector<std::uint8_t>(6, 0));
+  EXPECT_EQ(sample_.List_Flags(), std::vector<std::uint8_t>(6, 0));
 }
 
 TEST_F(Template_Dialog_Test, EscapeAndCancelStoreNothing) {
@@ -163,7 +131,7 @@ TEST_F(Template_Dialog_Test, EscapeAndCancelStoreNothing) {
     }
     EXPECT_FALSE(shown->Dialog()->isVisible());
     EXPECT_EQ(shown->Result(), kId_Cancel);
-    Expect_Record_Unchanged();
+    sample_.Expect_Unchanged();
   }
 }
 
@@ -217,9 +185,16 @@ void Press_Ok_When_Shown() {
   });
 }
 
-TEST_F(Template_Dialog_Test, TheModalRunAndAMissingTemplate) {
+TEST_F(Template_Dialog_Test, TheModalRunItsHookAndAMissingTemplate) {
   Press_Ok_When_Shown();
-  EXPECT_EQ(Run_Template_Dialog(nullptr, dialog_), kId_Ok);
+  bool hidden_at_ok = false;
+  const auto hide_field_3 = [&hidden_at_ok](Template_Dialog& shown) {
+    shown.Control(103)->hide();
+    QObject::connect(shown.Dialog(), &QDialog::accepted, shown.Dialog(),
+                     [&hidden_at_ok, &shown] { hidden_at_ok = shown.Control(103)->isHidden(); });
+  };
+  EXPECT_EQ(Run_Template_Dialog(nullptr, dialog_, hide_field_3), kId_Ok);
+  EXPECT_TRUE(hidden_at_ok);
   EXPECT_EQ(rec_->Get_Edit_Text(2), "012345678");
   Data_Dialog missing("Pas_De_Modele");
   auto rec = missing.Make_Transfer();
