@@ -169,14 +169,24 @@ TEST_F(Price_Test, InconsistentLimitsAreShownAndStopTheComputations) {
   EXPECT_TRUE(win_->Computing_Enabled());
 }
 
-TEST_F(Price_Test, OpeningAStudyLiftsTheStop) {
+TEST_F(Price_Test, OpeningAStudyOrReopeningTheBasesLiftsTheStop) {
+  const auto make_inconsistent = [this] {
+    Run(Cmd_Prices_Limits, "Prix_Lim", [](Dialog_Session& d) {
+      return d.Check_Box(201, true).Type(110, "100").Check_Box(203, true).Type(117, "50").Ok();
+    });
+    EXPECT_FALSE(win_->Computing_Enabled());
+  };
   Open("GRISE_VF.D");
-  Run(Cmd_Prices_Limits, "Prix_Lim", [](Dialog_Session& d) {
-    return d.Check_Box(201, true).Type(110, "100").Check_Box(203, true).Type(117, "50").Ok();
-  });
-  EXPECT_FALSE(win_->Computing_Enabled());
+  make_inconsistent();
   ui_.answers.push_back(Msg_Answer::No);  // the unsaved-changes question
   ASSERT_TRUE(win_->Open_Study(path_));
+  EXPECT_TRUE(win_->Computing_Enabled());
+  EXPECT_TRUE(ui_.commands.at(201));
+
+  make_inconsistent();
+  // An exported material file taken in reopens the bases.
+  Write_Bytes(runtime_->Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
+  win_->Cmd_Refresh();
   EXPECT_TRUE(win_->Computing_Enabled());
   EXPECT_TRUE(ui_.commands.at(201));
 }
