@@ -52,6 +52,14 @@ TEST(ConstraintRows, CheckedRowsReplaceTheShownLinesInRowOrder) {
                                         "$_Zx  0.3 < Cu < 0.7", "$_Zx  Ni > 0.1", "tail"));
 }
 
+// Shown lines apart from each other: each is replaced, none is left behind twice.
+TEST(ConstraintRows, ShownLinesApartAreAllReplaced) {
+  auto text = Lines({"1 -", "$_Zx  Cr < 0.20", "note", "$_Zx  Sn < 0.1", "tail"});
+  Write_Constraint_Rows(*text, Read_Constraint_Rows(*text));
+  EXPECT_THAT(Texts(*text),
+              ElementsAre("1 -", "$_Zx  Cr < 0.20", "$_Zx  Sn < 0.1", "note", "tail"));
+}
+
 TEST(ConstraintRows, UncheckingEveryRowRemovesTheLines) {
   auto text = Lines({"1 -", "$_ZI  x :", "$_Zx  Cr < 0.20", "$_Zx  Sn < 0.1", "tail"});
   Constraint_Rows rows = Read_Constraint_Rows(*text);

@@ -79,6 +79,23 @@ TEST_F(Preselection_Test, TheReferenceFollowsItsName) {
   EXPECT_EQ(Model().Ref_Index(), 1);
 }
 
+// Without every base the lists would miss materials that validating would then drop.
+TEST_F(Preselection_Test, WithoutTheBasesNothingIsDropped) {
+  const std::string pig_base = runtime_->Base("FONTES.BAS");
+  const std::string bytes = Read_Bytes(pig_base);
+  Write_Bytes(pig_base, "");
+  win_ = std::make_unique<Main_Win>(Standard_Factory(), runtime_->Absolute_Config());
+  Write_Bytes(pig_base, bytes);
+  ASSERT_FALSE(win_->Bases_Ok());
+  Open("GRISE_VF.D");
+  ui_.dialog_answers["MSelect"] = Press_Ok();
+  Cmd_Preselection(*win_);
+  EXPECT_TRUE(ui_.dialogs.empty());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(Model().Sel_Names().GetCount(), 8);
+  EXPECT_FALSE(win_->Modified);
+}
+
 TEST_F(Preselection_Test, CancelChangesNothing) {
   Open("GRISE_VF.D");
   Expect_Cancel_Changes_Nothing(Cmd_Preselection, "MSelect",
