@@ -20,7 +20,7 @@ class Qt_Printer final : public Text_Printer {
 
   QPrinter& Printer() { return printer_; }
   // A print command begins: its jobs are counted from 1 again.
-  void Start_Command() { jobs_in_command_ = 0; }
+  void Start_Command() override { jobs_in_command_ = 0; }
   void Print_Job(const std::string& title, const Line_List& text, int first, int last) override;
 
   // The file a PDF job goes to: the chosen file (title + ".pdf" when none), numbered from the

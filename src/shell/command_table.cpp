@@ -8,7 +8,11 @@
 namespace meltora {
 
 void Command_Table::Register(int id, Command_Handler handler) {
-  handlers_[id] = std::move(handler);
+  if (handler) {
+    handlers_[id] = std::move(handler);
+  } else {
+    handlers_.erase(id);
+  }
 }
 
 void Command_Table::Run(Main_Win& win, int id) const {

@@ -12,7 +12,7 @@ using Command_Handler = std::function<void(Main_Win&)>;
 
 class Command_Table {
  public:
-  // Registers (or replaces) the handler of a command id.
+  // Registers (or replaces) the handler of a command id; an empty handler withdraws it.
   void Register(int id, Command_Handler handler);
   bool Has(int id) const { return handlers_.count(id) != 0; }
   // Runs the command. A command without a handler says that it is not available yet and

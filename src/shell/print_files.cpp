@@ -7,6 +7,7 @@ namespace meltora {
 
 void Print_Chosen_Files(Main_Win& win, Text_Printer& printer, int set) {
   const Config_Data& config = win.Config();
+  printer.Start_Command();
   if (win.Print_Choices.Get(set + 1)) {
     Print_Text(printer, config.Data_File_Name, win.Project_Text(), nullptr);
   }

@@ -12,6 +12,8 @@ class Vect_Ent;
 class Text_Printer {
  public:
   virtual ~Text_Printer() = default;
+  // A print command begins; its jobs follow.
+  virtual void Start_Command() {}
   virtual void Print_Job(const std::string& title, const Line_List& text, int first,
                          int last) = 0;
 };

@@ -8,12 +8,16 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "gui/main_window.h"
 #include "gui/qt_text.h"
 #include "gui/text_view.h"
 #include "platform/encoding.h"
+#include "platform/paths.h"
+#include "support/source_tree.h"
 #include "shell/main_win.h"
 #include "support/temp_dir.h"
 #include "text/line_list.h"
@@ -173,11 +177,21 @@ TEST_F(Window_Test, MenuStatesFollowEachEventOfTheStateTable) {
   EXPECT_FALSE(Win().Data_Shown);
   EXPECT_EQ(Enabled_Set(Window()), With(with_data, {303}));
 
-  // The spreadsheet enables the refresh, which grays itself.
+  // The spreadsheet enables the refresh, which grays itself; meanwhile a computation asks
+  // first, and Cancel stops it.
   Win().Config().Excel_Cmd = "true";
   Click_Menu(501);
   EXPECT_TRUE(Enabled(502));
   EXPECT_FALSE(Win().Mat_Files_Current);
+  const Line_List* shown = Win().Shown_Text;
+  modals_.Click("Annuler");
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(modals_.seen.size(), 1u);
+  EXPECT_EQ(modals_.seen[0].title, QString::fromUtf8("La base de données EXCEL a changé."));
+  EXPECT_EQ(modals_.seen[0].text, "Voulez-vous prendre en compte les changements ?");
+  EXPECT_EQ(Win().Shown_Text, shown) << "nothing computed";
+  EXPECT_FALSE(Win().Mat_Files_Current);
+  EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.LIT ]");
   Click_Menu(502);
   EXPECT_FALSE(Enabled(502));
   EXPECT_TRUE(Win().Mat_Files_Current);
@@ -260,6 +274,12 @@ TEST_F(Window_Test, KeysScrollAndOnlyTheVisibleLinesArePainted) {
   view.viewport()->repaint(0, 0, view.viewport()->width(), 2 * unit);
   EXPECT_EQ(view.Painted_Lines().first, 1);
   EXPECT_EQ(view.Painted_Lines().last, 4);
+
+  // A smaller window is measured again: more lines to scroll.
+  const int range = v->maximum();
+  Window().resize(Window().width(), Window().height() - 10 * unit);
+  QApplication::processEvents();
+  EXPECT_EQ(v->maximum(), range + 10);
   EXPECT_EQ(modals_.unexpected, 0);
 }
 
@@ -273,6 +293,19 @@ TEST_F(Window_Test, AMissingConfigurationIsReportedAndTheWindowStillOpens) {
   EXPECT_FALSE(Win().Bases_Ok());
   EXPECT_FALSE(Enabled(201));
   EXPECT_EQ(Caption(), "Meltora");
+}
+
+TEST_F(Window_Test, AFatalErrorAtStartShowsItsTwoBoxesAndEndsBeforeTheWindowOpens) {
+  // New thermochemical files are compiled at start: a broken one ends the program.
+  Write_Bytes(runtime_.Base("THERMO.txt"), "garbage\r\n");
+  Write_Bytes(runtime_.Base("GAZ.txt"), Read_Bytes(Source_File("data/GAZ.txt")));
+  modals_.Click("OK");
+  modals_.Click("OK");
+  EXPECT_THROW(Start(), Fatal_Exit);
+  ASSERT_EQ(modals_.seen.size(), 2u);
+  EXPECT_EQ(modals_.seen[0].title, QString::fromUtf8("Erreur fatale, unité Mel_Ent / Mth"));
+  EXPECT_EQ(modals_.seen[1].text, "Quittez l application");
+  EXPECT_EQ(app_, nullptr);
 }
 
 TEST_F(Window_Test, AFatalErrorShowsItsTwoBoxesAndEndsTheProgram) {
@@ -291,8 +324,22 @@ TEST_F(Window_Test, AFatalErrorShowsItsTwoBoxesAndEndsTheProgram) {
   EXPECT_EQ(modals_.seen.size(), 2u) << "nothing runs after the end";
 }
 
+TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFiles) {
+  Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
+  Write_Bytes(runtime_.Base("MATIERES.ods"), "classeur");
+  std::filesystem::last_write_time(Native_Path(runtime_.Base("MATIERES.ods")),
+                                   std::filesystem::file_time_type::clock::now() +
+                                       std::chrono::hours(1));
+  Start();
+  EXPECT_TRUE(Read_Bytes(runtime_.Base("FERRAILLES.TXT")).empty()) << "converted and deleted";
+  EXPECT_TRUE(Win().Bases_Ok());
+  EXPECT_FALSE(Enabled(502));
+  EXPECT_EQ(modals_.unexpected, 0);
+}
+
 TEST_F(Window_Test, ACommandWithoutItsDialogSaysSoAndChangesNothing) {
   Start();
+  App().Commands().Register(604, nullptr);  // whether its dialog exists or not
   Choose_Files({runtime_.Study("GRISE_VF.D")});
   Key(Qt::Key_O, Qt::ControlModifier);
   modals_.Click("OK");

@@ -70,6 +70,8 @@ TEST_F(Command_Table_Test, ShellCommandsRunByIdAndARegistrationReplacesTheHandle
   EXPECT_TRUE(ui_.messages.empty());
   EXPECT_TRUE(table_.Has(601));
   EXPECT_FALSE(table_.Has(602));
+  table_.Register(601, nullptr);
+  EXPECT_FALSE(table_.Has(601)) << "withdrawn";
 }
 
 TEST_F(Command_Table_Test, EveryCommandTheShellSwitchesIsAMenuItem) {
