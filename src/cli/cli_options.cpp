@@ -12,6 +12,7 @@ const char* const kCliUsage =
     "  new ETUDE        nouvelle étude faite du canevas de données, enregistrée sous ETUDE\n"
     "  refresh          prend en compte les fichiers matières exportés du dossier des bases\n"
     "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
+    "  check ETUDE      vérifie l'étude : erreurs et avertissements, ligne par ligne\n"
     "options:\n"
     "  --config FICHIER fichier de configuration (par défaut Mel_Def.OPT du dossier courant)\n"
     "  --detail 1|2|3   1 lit et détail des bilans, 2 lit et synthèse (défaut), 3 lit seul\n"
@@ -30,7 +31,7 @@ bool Parse_Int(const std::string& text, int low, int high, int& value) {
 
 const std::map<std::string, std::size_t>& Arities() {
   static const std::map<std::string, std::size_t> arities = {
-      {"bed", 1}, {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2}};
+      {"bed", 1}, {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2}, {"check", 1}};
   return arities;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include "cli/cli_commands.h"
+
 #include <iostream>
 
 #include "foundation/open_print.h"
@@ -7,7 +9,6 @@
 #include "platform/file_services.h"
 #include "project/project_model.h"
 #include "shell/main_win.h"
-#include "shell/missing_materials.h"
 #include "shell/standard_factory.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
@@ -25,15 +26,6 @@ void Print_Report(const Line_List* report, bool quiet) {
   if (!quiet && report != nullptr) Open_Print("", *report);
 }
 
-// A material that no base holds is left out of the run: say so.
-void Warn_Missing_Materials(Main_Win& win) {
-  for (const std::string& name :
-       Materials_Outside_Bases(win.Project_Data()->Sel_Names(), win.Names_Of_Bases())) {
-    std::cerr << "meltora-cli : aucune base ne contient la matière \"" << Utf8(Trimmed(name))
-              << "\" : elle est laissée de côté\n";
-  }
-}
-
 // The calculation options, as the options dialog sets them once the study is open (opening
 // sets the increment back to 1).
 void Apply_Options(Main_Win& win, const Cli_Options& options) {
@@ -49,9 +41,9 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(study)) return kExitFailure;
   Apply_Options(win, options);
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
-  Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
+  if (outcome == Command_End::Invalid_Study) return kExitFailure;
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
   return kExitOk;
@@ -67,7 +59,7 @@ int New_Study(Main_Win& win, const Cli_Options& options) {
 int Programme(Main_Win& win, const Cli_Options& options) {
   if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : pas de programme");
-  Warn_Missing_Materials(win);
+  if (!win.Study_Fit_For_Computing()) return kExitFailure;
   switch (win.Write_Programme(Ansi(options.arguments[1]))) {
     case LP_Export::Written:
       return kExitOk;
@@ -84,6 +76,7 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
+  if (options.command == "check") return Check_Command(win, options);
   win.Cmd_Refresh();
   return win.Bases_Ok() ? kExitOk : kExitFailure;
 }

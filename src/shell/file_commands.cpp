@@ -94,7 +94,8 @@ bool Main_Win::Finish_Open() {
   Increment = 1;
   const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
   const auto data = Dos_Date_Time(config_.Data_File_Name);
-  if (scrap && data && *data < *scrap) {
+  // A study with errors is not rewritten: its wrong values would be saved as read.
+  if (scrap && data && *data < *scrap && !Check_Open_Study().Has_Errors()) {
     Resync_Bases();
     Save_Data();
   }

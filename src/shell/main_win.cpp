@@ -126,6 +126,7 @@ void Main_Win::Ensure_Data_Shown() {
 
 Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
                                             const std::function<bool()>& compute) {
+  if (!Study_Fit_For_Computing()) return Command_End::Invalid_Study;
   if (!Ask_Bases_Changed()) return Command_End::Cancelled;
   if (Untitled || Modified) Cmd_Save();
   Make_Result_Names(config_, Name_Increment, Increment);

@@ -12,6 +12,7 @@
 #include "foundation/vectors.h"
 #include "platform/config_data.h"
 #include "project/project_writer.h"
+#include "project/study_check.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
 #include "text/line_list.h"
@@ -35,8 +36,8 @@ inline constexpr int kFirstAcquisition = 601, kLastAcquisition = 608;
 inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
-// How a computing command ended.
-enum class Command_End { Done, No_Results, Cancelled };
+// How a computing command ended (Invalid_Study: the study check found errors).
+enum class Command_End { Done, No_Results, Cancelled, Invalid_Study };
 
 class Main_Win {
  public:
@@ -95,6 +96,9 @@ class Main_Win {
   // computation (true when it produced its results text), then the results shown and the
   // flags. Cancelled when the question is cancelled.
   Command_End Run_Computing_Command(bool optimal_bed, const std::function<bool()>& compute);
+  // The check of the open study; its findings are shown, and false means it has errors.
+  Study_Check Check_Open_Study() const;
+  bool Study_Fit_For_Computing();
   Command_End Cmd_Optimal_Bed();   // 201
   Command_End Cmd_Pivot_Values();  // 202
   // The charge-bed programme of the open study at its own returns rate, as an LP file.

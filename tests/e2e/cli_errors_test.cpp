@@ -84,11 +84,9 @@ std::string Edited_Example(const std::string& bytes, const std::string& utf8_fro
 }
 
 TEST_F(Cli_Errors, NoFeasibleBed) {
-  // A minimum above the maximum.
-  const std::string study = Edited_Example(
-      Read_Bytes(runtime_.Study("GRISE_VF.D")),
-      "Réfractaire usé                      280.0         8.0         8.0",
-      "Réfractaire usé                      280.0        10.0         5.0");
+  // No material brings chromium.
+  const std::string study =
+      Edited_Example(Read_Bytes(runtime_.Study("GRISE_VF.D")), "$_Zx  Cr < 0.30", "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(bed.status, 3);
@@ -112,7 +110,9 @@ TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
   Write_Bytes(runtime_.Study("INCONNUE.D"), study);
   const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "meltora-cli : aucune base ne contient la matière \"Ferraille inconnue\" : elle est laissée de côté\n");
+  EXPECT_EQ(r.err,
+            "etudes/INCONNUE.D:45: avertissement : $_M : aucune base ne contient la matière "
+            "« Ferraille inconnue » : elle est laissée de côté\n");
   EXPECT_TRUE(r.out.empty()) << "--quiet";
   const std::string results = Read_Bytes(runtime_.Study("INCONNUE.LIT"));
   EXPECT_NE(results.find("CHARGE PAR TONNE"), std::string::npos);

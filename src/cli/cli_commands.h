@@ -1,0 +1,13 @@
+#pragma once
+// The commands of meltora-cli that live in files of their own.
+#include "cli/cli_options.h"
+
+namespace meltora {
+
+class Main_Win;
+
+// check ETUDE: the study's findings on standard error, a count on standard output; nothing is
+// written. 1 when it has errors.
+int Check_Command(Main_Win& win, const Cli_Options& options);
+
+}  // namespace meltora

@@ -1,0 +1,25 @@
+#include "shell/study_report.h"
+
+#include "platform/encoding.h"
+#include "platform/user_interface.h"
+
+namespace meltora {
+
+void Report_Study_Check(const Study_Check& check, const std::string& file) {
+  if (check.findings.empty()) return;
+  User_Interface& ui = UI();
+  if (!ui.Has_Window()) {
+    for (const Study_Finding& finding : check.findings) ui.Console_Line(Finding_Text(file, finding));
+    return;
+  }
+  std::string text;
+  for (const Study_Finding& finding : check.findings) text += Finding_Text(file, finding) + "\n";
+  if (check.Has_Errors()) {
+    text += Ansi("Corrigez l'étude : le calcul n'est pas fait.");
+    ui.Message_Box(Ansi("Etude à corriger"), text, Msg_Buttons::Ok, Msg_Icon::Stop);
+  } else {
+    ui.Message_Box("Avertissements", text, Msg_Buttons::Ok, Msg_Icon::Exclamation);
+  }
+}
+
+}  // namespace meltora
