@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "platform/encoding.h"
 #include "project/study_check.h"
+#include "project/study_file.h"
 #include "shell/main_win.h"
 #include "shell/study_report.h"
 #include "text/line_list.h"
@@ -20,7 +21,8 @@ std::string Counted(int n, const char* one, const char* many) {
 int Check_Command(Main_Win& win, const Cli_Options& options) {
   const std::string path = Ansi(options.arguments[0]);
   bool not_found = true;
-  const auto lines = Read_Lines(path, 1, 0, not_found, &win.Factory());
+  Study_Encoding encoding = Study_Encoding::Windows_1252;
+  const auto lines = Read_Study(path, &win.Factory(), not_found, encoding);
   if (not_found) {
     std::cerr << "meltora-cli : lecture impossible de " << options.arguments[0] << '\n';
     return kExitFailure;

@@ -11,6 +11,11 @@ class Text_Reader {
  public:
   // False when the file cannot be opened.
   bool Open(const std::string& path);
+  // Reads from bytes already in memory.
+  void Open_Bytes(std::string bytes) {
+    bytes_ = std::move(bytes);
+    pos_ = 0;
+  }
   // Reads the next line (at most kMaxLineLength characters kept, the rest skipped) and its
   // line end. At the end of the file it gives an empty line.
   std::string Read_Line();

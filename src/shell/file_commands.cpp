@@ -29,6 +29,7 @@ void Main_Win::Close_Data() {
   Disable_Data_Menus();
   Disable_Result_Print();
   Modified = Untitled = Data_Open = Bed_Done = Pivot_Done = false;
+  study_encoding_ = Study_Encoding::Windows_1252;
   Show_Text(nullptr, std::string());
 }
 
@@ -37,7 +38,7 @@ bool Main_Win::Save_Data() {
   // An empty name would send the study to the console, not to a file.
   if (project_text_ == nullptr || name.empty() ||
       Print_Output::Destination_Of(name) != Print_Output::Destination::File ||
-      !Open_Print(name, *project_text_)) {
+      !Write_Study(name, *project_text_, study_encoding_)) {
     UI().Message_Box("Erreur", Ansi("Ecriture du fichier ") + name + " impossible.",
                      Msg_Buttons::Ok, Msg_Icon::Stop);
     return false;
@@ -48,9 +49,11 @@ bool Main_Win::Save_Data() {
 }
 
 bool Main_Win::Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                              const std::string& path) {
+                              const std::string& path, Study_Encoding* encoding) {
   bool not_found = true;
-  auto lines = Read_Lines(path, 1, 0, not_found, &factory_);
+  Study_Encoding read_as = Study_Encoding::Windows_1252;
+  auto lines = encoding != nullptr ? Read_Study(path, &factory_, not_found, read_as)
+                                   : Read_Lines(path, 1, 0, not_found, &factory_);
   // An empty file reads as one empty line: it holds nothing either.
   const bool empty = lines->GetCount() == 0 || (lines->GetCount() == 1 && File_Empty(path));
   if (not_found || empty) {
@@ -60,18 +63,19 @@ bool Main_Win::Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& fil
   }
   file_name = path;
   slot = std::move(lines);
+  if (encoding != nullptr) *encoding = read_as;
   Show_Text(slot.get(), file_name);
   return true;
 }
 
 bool Main_Win::Open_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                              const std::string& extension, bool offer_current_name) {
-  const std::string initial = offer_current_name && file_name.size() > 2
-                                  ? Last_Component(file_name)
-                                  : "*" + extension;
+                              const std::string& extension, bool offer_current_name,
+                              Study_Encoding* encoding) {
+  const std::string initial =
+      offer_current_name && file_name.size() > 2 ? Last_Component(file_name) : "*" + extension;
   const std::optional<std::string> path = UI().Choose_Open_File(initial);
   if (!path) return false;
-  return Read_Text_File(slot, file_name, *path);
+  return Read_Text_File(slot, file_name, *path, encoding);
 }
 
 bool Main_Win::Finish_Open() {
@@ -125,14 +129,17 @@ void Main_Win::Cmd_New() {
 void Main_Win::Cmd_Open() {
   if (!Can_Close()) return;
   Close_Data();
-  if (!Open_Text_File(project_text_, config_.Data_File_Name, config_.Data_Ext, false)) return;
+  if (!Open_Text_File(project_text_, config_.Data_File_Name, config_.Data_Ext, false,
+                      &study_encoding_)) {
+    return;
+  }
   Finish_Open();
 }
 
 bool Main_Win::Open_Study(const std::string& path) {
   if (!Can_Close()) return false;
   Close_Data();
-  if (!Read_Text_File(project_text_, config_.Data_File_Name, path)) return false;
+  if (!Read_Text_File(project_text_, config_.Data_File_Name, path, &study_encoding_)) return false;
   return Finish_Open();
 }
 

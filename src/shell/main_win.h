@@ -13,6 +13,7 @@
 #include "platform/config_data.h"
 #include "project/project_writer.h"
 #include "project/study_check.h"
+#include "project/study_file.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
 #include "text/line_list.h"
@@ -65,14 +66,14 @@ class Main_Win {
   void Ensure_Data_Shown();
 
   // File commands.
-  void Cmd_New();                    // 101
-  void Cmd_Open();                   // 102
-  void Cmd_Close();                  // 103
-  void Cmd_Save();                   // 104
-  void Cmd_Save_As();                // 105
-  void Cmd_Show_Data();              // 107
-  void Cmd_Show_Bed_Results();       // 301
-  void Cmd_Show_Pivot_Results();     // 302
+  void Cmd_New();                 // 101
+  void Cmd_Open();                // 102
+  void Cmd_Close();               // 103
+  void Cmd_Save();                // 104
+  void Cmd_Save_As();             // 105
+  void Cmd_Show_Data();           // 107
+  void Cmd_Show_Bed_Results();    // 301
+  void Cmd_Show_Pivot_Results();  // 302
   // Command 102 with the file already chosen; true when the study is open with its model.
   bool Open_Study(const std::string& path);
   // Command 105 with the path already chosen; true when the study was written.
@@ -87,8 +88,8 @@ class Main_Win {
   bool Save_Data();
 
   // Material base maintenance.
-  void Cmd_Spreadsheet();            // 501
-  void Cmd_Refresh();                // 502
+  void Cmd_Spreadsheet();  // 501
+  void Cmd_Refresh();      // 502
   bool Ask_Bases_Changed();
   void Resync_Bases();
 
@@ -151,11 +152,13 @@ class Main_Win {
   // Command 102 from the reading of the chosen file on.
   bool Finish_Open();
   // Shows the choice of a file and reads it into slot; file_name takes the chosen path.
+  // A study (encoding given) is read in the encoding its file is in.
   bool Open_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                      const std::string& extension, bool offer_current_name);
+                      const std::string& extension, bool offer_current_name,
+                      Study_Encoding* encoding = nullptr);
   // The chosen path read into slot (same effects as the above after the choice).
   bool Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                      const std::string& path);
+                      const std::string& path, Study_Encoding* encoding = nullptr);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 
@@ -165,6 +168,7 @@ class Main_Win {
   Loaded_Bases bases_;
   std::unique_ptr<Line_List> project_text_;
   std::unique_ptr<Project_Model> project_data_;
+  Study_Encoding study_encoding_ = Study_Encoding::Windows_1252;
   std::unique_ptr<Line_List> bed_text_;
   std::unique_ptr<Line_List> pivot_text_;
   Vect_Ent page_breaks_;

@@ -241,8 +241,15 @@ TEST_F(Base_Maintenance_Test, AStudyOlderThanTheScrapBaseIsResyncedAndSavedOnOpe
   EXPECT_EQ(win->Project_Data()->Material_Count(), 9);
   EXPECT_EQ(Read_Bytes(runtime_.Study("RECENTE.D")), study);
 
+  ui_.messages.clear();
   ASSERT_TRUE(win->Open_Study(runtime_.Study("ANCIENNE.D")));
   EXPECT_EQ(win->Project_Data()->Material_Count(), 8);
+  // Said, with what was dropped.
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Etude mise à jour selon les bases"));
+  EXPECT_NE(ui_.messages[0].text.find(Ansi("matières retirées : Ferraille inconnue.")),
+            std::string::npos)
+      << ui_.messages[0].text;
   EXPECT_FALSE(win->Modified) << "saved";
   const std::string saved = Read_Bytes(runtime_.Study("ANCIENNE.D"));
   EXPECT_EQ(saved.find("inconnue"), std::string::npos);
