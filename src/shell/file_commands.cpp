@@ -2,6 +2,7 @@
 #include "foundation/open_print.h"
 #include "output/print_output.h"
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
@@ -83,7 +84,10 @@ bool Main_Win::Finish_Open() {
   Data_Open = true;
   Data_Shown = true;
   bool ok = false;
-  project_data_ = MD(&factory_, *project_text_, Names_Of_Bases(), ok);
+  {
+    const Fatal_File reading(config_.Data_File_Name);
+    project_data_ = MD(&factory_, *project_text_, Names_Of_Bases(), ok);
+  }
   if (!ok) {
     Free_Project(project_data_);
     // No model: nothing may treat the study as loaded.
@@ -110,6 +114,7 @@ void Main_Win::Cmd_New() {
   if (!Can_Close()) return;
   Close_Data();
   Line_List* data_template = bases_.Data_Template();
+  const Fatal_File reading(Base_Path(config_, config_.Data_Template));
   if (data_template == nullptr ||
       !Mk_Text_Data(&factory_, true, project_text_, project_data_, *data_template, Sources())) {
     Fatal_Error("Erreur / Mk_Text_Data", Ansi("Initialisation fichier de données impossible"));

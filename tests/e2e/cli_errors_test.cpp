@@ -36,7 +36,8 @@ TEST_F(Cli_Errors, StudyMissingAFatalKey) {
   Write_Bytes(runtime_.Study("SANS_TF.D"), study);
   const Process_Result r = Cli({"bed", "etudes/SANS_TF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"),
+  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"
+                      "Fichier : etudes/SANS_TF.D\n"),
             std::string::npos)
       << r.err;
   EXPECT_TRUE(r.out.empty());

@@ -33,7 +33,11 @@ Fatal_Shown Init_Fatal(const Lines& lines, bool for_bed) {
     EXPECT_EQ(ui.messages.size(), 2u);
     if (ui.messages.size() == 2u) {
       EXPECT_EQ(ui.messages[1].text, "Quittez l application");
-      return {Utf8(ui.messages[0].caption), ui.messages[0].text};
+      // The message, then the file it concerns.
+      const std::string where = "\nFichier : " + path;
+      const std::string& text = ui.messages[0].text;
+      EXPECT_TRUE(text.ends_with(where)) << text;
+      return {Utf8(ui.messages[0].caption), text.substr(0, text.size() - where.size())};
     }
   }
   ADD_FAILURE() << "no fatal error";
