@@ -85,6 +85,7 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
 
 int Run_Cli(const Cli_Options& options) {
   Main_Win win(Standard_Factory(), Ansi(options.config));
+  if (!win.Config_Found()) return kExitFailure;
   win.Setup_Window();
   const int status = Dispatch(win, options);
   // Quitting: a study that could not be saved is not given up silently.

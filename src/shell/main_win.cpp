@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/config_folders.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
@@ -16,10 +17,15 @@ Main_Win::Main_Win(Obj_Factory& factory, std::string config_path)
     : factory_(factory),
       config_path_(config_path.empty() ? kDefaultConfigName : std::move(config_path)),
       bases_(factory) {
-  if (!Rd_Config(config_path_, config_)) {
-    UI().Message_Box("Pb initialisation", "Fichier de configuration introuvable",
+  config_found_ = Rd_Config(config_path_, config_);
+  if (!config_found_) {
+    // Without a configuration there are no bases to open: only this is said.
+    UI().Message_Box("Pb initialisation",
+                     "Fichier de configuration introuvable : " + Absolute_Path(config_path_),
                      Msg_Buttons::Ok, Msg_Icon::None);
+    return;
   }
+  Anchor_Folders(config_, config_path_);
   bases_.Ouvre_Bases(config_, Data_Menus_On);
 }
 

@@ -130,6 +130,8 @@ class Main_Win {
   Config_Data& Config() { return config_; }
   const Config_Data& Config() const { return config_; }
   const std::string& Config_Path() const { return config_path_; }
+  // False when the configuration file could not be read (nothing else was then opened).
+  bool Config_Found() const { return config_found_; }
   Loaded_Bases& Bases() { return bases_; }
   Obj_Factory& Factory() { return factory_; }
 
@@ -164,6 +166,7 @@ class Main_Win {
 
   Obj_Factory& factory_;
   std::string config_path_;
+  bool config_found_ = false;
   Config_Data config_;
   Loaded_Bases bases_;
   std::unique_ptr<Line_List> project_text_;

@@ -50,16 +50,24 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Pb initialisation: Fichier de configuration introuvable\n"),
-            std::string::npos)
-      << r.err;
-  EXPECT_NE(r.err.find("rien n'est calculé"), std::string::npos);
+  // The path looked for, and nothing that follows from the missing file.
+  EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " +
+                       Utf8(runtime_.Path()) + "Mel_Def.OPT\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
   const Process_Result named = Cli({"--config", "Autre.OPT", "bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(named.status, 1);
   EXPECT_NE(named.err.find("Fichier de configuration introuvable"), std::string::npos);
+}
+
+TEST_F(Cli_Errors, AConfigurationElsewhereTakesItsFoldersFromItsOwnFolder) {
+  const std::string etudes = (fs::path(runtime_.Native()) / "etudes").string();
+  const Process_Result r = Run_Process(
+      {MELTORA_CLI_PATH, "--config", "../Mel_Def.OPT", "bed", "GRISE_VF.D", "--quiet"}, etudes);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(fs::exists(fs::path(etudes) / "GRISE_VF.LIT"));
 }
 
 TEST_F(Cli_Errors, MissingBaseFile) {

@@ -265,10 +265,13 @@ TEST_F(Main_Win_Test, OpeningFiles) {
 TEST_F(Main_Win_Test, MissingConfigurationIsReportedAndStartUpGoesOn) {
   ui_.messages.clear();
   Main_Win win(Standard_Factory(), runtime_.Path() + "absent.OPT");
-  ASSERT_FALSE(ui_.messages.empty());
+  // One message naming the file looked for, none about the bases it would have named.
+  ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].caption, "Pb initialisation");
-  EXPECT_EQ(ui_.messages[0].text, "Fichier de configuration introuvable");
+  EXPECT_EQ(ui_.messages[0].text,
+            "Fichier de configuration introuvable : " + runtime_.Path() + "absent.OPT");
   EXPECT_FALSE(win.Bases_Ok());
+  EXPECT_FALSE(win.Config_Found());
 }
 
 }  // namespace
