@@ -10,4 +10,11 @@ class Main_Win;
 // written. 1 when it has errors.
 int Check_Command(Main_Win& win, const Cli_Options& options);
 
+// refresh: the exported material files compiled into their bases; says which were.
+int Refresh_Command(Main_Win& win);
+
+// bases [ferrailles|fontes|additions]: the materials of the bases as a table on standard
+// output, or as semicolon-separated values with --csv.
+int Bases_Command(Main_Win& win, const Cli_Options& options);
+
 }  // namespace meltora

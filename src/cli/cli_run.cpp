@@ -9,6 +9,7 @@
 #include "platform/file_services.h"
 #include "project/project_model.h"
 #include "shell/main_win.h"
+#include "shell/new_study_path.h"
 #include "shell/standard_factory.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
@@ -50,10 +51,12 @@ int Compute(Main_Win& win, const Cli_Options& options) {
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
-  if (Path_Exists(study)) return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
+  const std::string study = New_Study_Path(win.Config(), Ansi(options.arguments[0]));
+  if (Path_Exists(study)) return Fail(Utf8(study) + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
-  return win.Save_As(study) ? kExitOk : kExitFailure;
+  if (!win.Save_As(study)) return kExitFailure;
+  std::cout << "Étude créée : " << Utf8(study) << '\n';
+  return kExitOk;
 }
 
 int Programme(Main_Win& win, const Cli_Options& options) {
@@ -64,7 +67,8 @@ int Programme(Main_Win& win, const Cli_Options& options) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
-      std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
+      std::cerr
+          << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
     case LP_Export::Not_Written:
       break;
@@ -77,8 +81,8 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
   if (options.command == "check") return Check_Command(win, options);
-  win.Cmd_Refresh();
-  return win.Bases_Ok() ? kExitOk : kExitFailure;
+  if (options.command == "bases") return Bases_Command(win, options);
+  return Refresh_Command(win);
 }
 
 }  // namespace

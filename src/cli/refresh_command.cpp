@@ -1,0 +1,46 @@
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "cli/cli_commands.h"
+#include "platform/encoding.h"
+#include "platform/paths.h"
+#include "shell/main_win.h"
+#include "thermo/compile_thermo.h"
+
+namespace meltora {
+namespace {
+
+std::optional<std::filesystem::file_time_type> Written_At(const std::string& path) {
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(Native_Path(path), ec);
+  if (ec) return std::nullopt;
+  return time;
+}
+
+}  // namespace
+
+int Refresh_Command(Main_Win& win) {
+  const Config_Data& config = win.Config();
+  const std::array<const std::string*, 3> files = {&config.Scrap_File, &config.Pig_File,
+                                                   &config.Addition_File};
+  std::array<std::optional<std::filesystem::file_time_type>, 3> before;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    before[i] = Written_At(Base_Path(config, *files[i]));
+  win.Cmd_Refresh();
+  std::string compiled;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const auto after = Written_At(Base_Path(config, *files[i]));
+    if (after && after != before[i]) compiled += (compiled.empty() ? "" : ", ") + *files[i];
+  }
+  if (compiled.empty()) {
+    std::cout << "Aucun fichier matières exporté dans " << Utf8(config.Base_Dir)
+              << " : les bases restent telles quelles\n";
+  } else {
+    std::cout << "Bases compilées : " << Utf8(compiled) << '\n';
+  }
+  return win.Bases_Ok() ? kExitOk : kExitFailure;
+}
+
+}  // namespace meltora
