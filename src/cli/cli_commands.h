@@ -10,7 +10,8 @@ class Main_Win;
 // written. 1 when it has errors.
 int Check_Command(Main_Win& win, const Cli_Options& options);
 
-// refresh: the exported material files compiled into their bases; says which were.
+// refresh, from the start-up on: the workbook and the exported material files compiled into
+// their bases; says which were.
 int Refresh_Command(Main_Win& win);
 
 // bases [ferrailles|fontes|additions]: the materials of the bases as a table on standard

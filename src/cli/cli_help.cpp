@@ -36,6 +36,9 @@ constexpr Command_Help kCommands[] = {
     {"refresh", "refresh",
      "Compile les fichiers matières exportés (FERRAILLES.TXT, FONTES.TXT, ADDITIONS.TXT) trouvés\n"
      "dans le dossier des bases en leurs bases, puis les supprime, et dit lesquels l'ont été.\n"},
+    {"export-bases", "export-bases",
+     "Écrit les fichiers matières (FERRAILLES.TXT, FONTES.TXT, ADDITIONS.TXT) du classeur des\n"
+     "matières dans le dossier des bases, sans les compiler : refresh les compile ensuite.\n"},
     {"lp", "lp ETUDE FICHIER",
      "Écrit le programme linéaire du lit de fusion de l'étude au format LP dans FICHIER, pour un\n"
      "autre solveur ou pour le lire : une ligne de commentaire par contrainte, et la constante\n"

@@ -10,7 +10,9 @@ const char* const kCliUsage =
     "  bed ETUDE        lit de fusion optimal : écrit le fichier de résultats et l'affiche\n"
     "  pivot ETUDE      valeurs pivot : écrit le fichier de résultats et l'affiche\n"
     "  new ETUDE        nouvelle étude faite du canevas de données, enregistrée sous ETUDE\n"
-    "  refresh          prend en compte les fichiers matières exportés du dossier des bases\n"
+    "  refresh          prend en compte le classeur des matières et les fichiers matières "
+    "exportés\n"
+    "  export-bases     écrit les fichiers matières du classeur, sans les compiler\n"
     "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
     "  check ETUDE      vérifie l'étude : erreurs et avertissements, ligne par ligne\n"
     "  bases [BASE]     les matières des bases (ferrailles, fontes, additions) ; --csv\n"
@@ -40,8 +42,9 @@ struct Arity {
 
 const std::map<std::string, Arity>& Arities() {
   static const std::map<std::string, Arity> arities = {
-      {"bed", {1, 1}}, {"pivot", {1, 1}}, {"new", {1, 1}},  {"refresh", {0, 0}},
-      {"lp", {2, 2}},  {"check", {1, 1}}, {"help", {0, 1}}, {"bases", {0, 1}}};
+      {"bed", {1, 1}},     {"pivot", {1, 1}}, {"new", {1, 1}},
+      {"refresh", {0, 0}}, {"lp", {2, 2}},    {"check", {1, 1}},
+      {"help", {0, 1}},    {"bases", {0, 1}}, {"export-bases", {0, 0}}};
   return arities;
 }
 

@@ -1,9 +1,9 @@
 #include "cli/cli_run.h"
 
-#include "cli/cli_commands.h"
-
 #include <iostream>
 
+#include "cli/cli_commands.h"
+#include "cli/export_bases.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -81,15 +81,18 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
   if (options.command == "check") return Check_Command(win, options);
-  if (options.command == "bases") return Bases_Command(win, options);
-  return Refresh_Command(win);
+  return Bases_Command(win, options);
 }
 
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
+  // Before any start-up, which would refresh the bases from a newer workbook.
+  if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
   Main_Win win(Standard_Factory(), Ansi(options.config));
   if (!win.Config_Found()) return kExitFailure;
+  // The refresh sees the bases before the start-up refresh, to say what it compiled.
+  if (options.command == "refresh") return Refresh_Command(win);
   win.Setup_Window();
   const int status = Dispatch(win, options);
   // Quitting: a study that could not be saved is not given up silently.

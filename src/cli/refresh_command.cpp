@@ -28,7 +28,9 @@ int Refresh_Command(Main_Win& win) {
   std::array<std::optional<std::filesystem::file_time_type>, 3> before;
   for (std::size_t i = 0; i < files.size(); ++i)
     before[i] = Written_At(Base_Path(config, *files[i]));
-  win.Cmd_Refresh();
+  win.Setup_Window();
+  // A start-up refresh that failed has said why already.
+  if (win.Mat_Files_Current) win.Cmd_Refresh();
   std::string compiled;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto after = Written_At(Base_Path(config, *files[i]));
@@ -40,7 +42,8 @@ int Refresh_Command(Main_Win& win) {
   } else {
     std::cout << "Bases compilées : " << Utf8(compiled) << '\n';
   }
-  return win.Bases_Ok() ? kExitOk : kExitFailure;
+  // A workbook that did not come in whole leaves the material files pending.
+  return win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
 }
 
 }  // namespace meltora

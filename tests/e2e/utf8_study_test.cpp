@@ -45,7 +45,9 @@ TEST_F(Utf8_Study, SavedBackInUtf8) {
   ASSERT_EQ(Cli({"bed", "etudes/ANSI.D", "--quiet"}).status, 0);
   const Process_Result r = Cli({"bed", "etudes/UTF8.D", "--quiet"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.err.find("Etude mise à jour selon les bases"), std::string::npos) << r.err;
+  EXPECT_GT(fs::last_write_time(fs::path(runtime_.Native()) / "etudes/UTF8.D"),
+            fs::file_time_type::clock::now() - std::chrono::hours(1))
+      << "saved on opening";
   const std::string saved = Read_Bytes(runtime_.Study("UTF8.D"));
   EXPECT_TRUE(Is_Utf8_Text(saved));
   EXPECT_NE(saved.find("\r\n"), std::string::npos);
