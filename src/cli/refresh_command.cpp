@@ -7,6 +7,7 @@
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "shell/main_win.h"
+#include "shell/spreadsheet.h"
 #include "thermo/compile_thermo.h"
 
 namespace meltora {
@@ -25,16 +26,24 @@ int Refresh_Command(Main_Win& win) {
   const Config_Data& config = win.Config();
   const std::array<const std::string*, 3> files = {&config.Scrap_File, &config.Pig_File,
                                                    &config.Addition_File};
+  // A base was compiled when it was rewritten, or when its exported file was taken in (a
+  // rewrite within the file system's clock tick keeps the time).
   std::array<std::optional<std::filesystem::file_time_type>, 3> before;
-  for (std::size_t i = 0; i < files.size(); ++i)
+  std::array<bool, 3> exported{};
+  for (std::size_t i = 0; i < files.size(); ++i) {
     before[i] = Written_At(Base_Path(config, *files[i]));
+    exported[i] = Written_At(Exported_Text_Path(config, *files[i])).has_value();
+  }
   win.Setup_Window();
   // A start-up refresh that failed has said why already.
   if (win.Mat_Files_Current) win.Cmd_Refresh();
   std::string compiled;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto after = Written_At(Base_Path(config, *files[i]));
-    if (after && after != before[i]) compiled += (compiled.empty() ? "" : ", ") + *files[i];
+    const bool taken_in = exported[i] && !Written_At(Exported_Text_Path(config, *files[i]));
+    if (after && (after != before[i] || taken_in)) {
+      compiled += (compiled.empty() ? "" : ", ") + *files[i];
+    }
   }
   if (compiled.empty()) {
     std::cout << "Aucun fichier matières exporté dans " << Utf8(config.Base_Dir)
