@@ -450,12 +450,16 @@ Study_Check Check_Study(const Line_List& text, const Base_Names& bases) {
   return Checker(text, bases).Run();
 }
 
+std::string Finding_Body(const Study_Finding& finding) {
+  std::string text = finding.level == Finding_Level::Error ? "erreur : " : "avertissement : ";
+  if (!finding.key.empty()) text += finding.key + " : ";
+  return text + finding.message;
+}
+
 std::string Finding_Text(std::string_view file, const Study_Finding& finding) {
   std::string text(file);
   if (finding.line > 0) text += ":" + std::to_string(finding.line);
-  text += finding.level == Finding_Level::Error ? ": erreur : " : ": avertissement : ";
-  if (!finding.key.empty()) text += finding.key + " : ";
-  return text + finding.message;
+  return text + ": " + Finding_Body(finding);
 }
 
 }  // namespace meltora

@@ -36,8 +36,10 @@ struct Study_Check {
 // that are null are not checked against.
 Study_Check Check_Study(const Line_List& text, const Base_Names& bases);
 
-// One finding as a line: "file:line: erreur : key : message" ("avertissement" for a warning;
-// no line number when it has none).
+// A finding without its place: "erreur : key : message" ("avertissement" for a warning).
+std::string Finding_Body(const Study_Finding& finding);
+
+// One finding as a line: "file:line: " and its body (no line number when it has none).
 std::string Finding_Text(std::string_view file, const Study_Finding& finding);
 
 }  // namespace meltora

@@ -9,13 +9,18 @@ void Report_Study_Check(const Study_Check& check, const std::string& file) {
   if (check.findings.empty()) return;
   User_Interface& ui = UI();
   if (!ui.Has_Window()) {
-    for (const Study_Finding& finding : check.findings) ui.Console_Line(Finding_Text(file, finding));
+    for (const Study_Finding& finding : check.findings)
+      ui.Console_Line(Finding_Text(file, finding));
     return;
   }
-  std::string text;
-  for (const Study_Finding& finding : check.findings) text += Finding_Text(file, finding) + "\n";
+  // The file once, then a line per finding.
+  std::string text = "Fichier " + file + "\n\n";
+  for (const Study_Finding& finding : check.findings) {
+    if (finding.line > 0) text += "ligne " + std::to_string(finding.line) + " : ";
+    text += Finding_Body(finding) + "\n";
+  }
   if (check.Has_Errors()) {
-    text += Ansi("Corrigez l'étude : le calcul n'est pas fait.");
+    text += Ansi("\nCorrigez l'étude : le calcul n'est pas fait.");
     ui.Message_Box(Ansi("Etude à corriger"), text, Msg_Buttons::Ok, Msg_Icon::Stop);
   } else {
     ui.Message_Box("Avertissements", text, Msg_Buttons::Ok, Msg_Icon::Exclamation);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
@@ -129,6 +130,43 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   EXPECT_TRUE(Win().Data_Shown);
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(modals_.unexpected, 0);
+}
+
+TEST_F(Window_Test, AStudyWithErrorsIsNotComputedAndItsErrorsAreListed) {
+  std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::string price = Ansi("Coke de fonderie                     650.0");
+  study.replace(study.find(price), price.size(),
+                Ansi("Coke de fonderie                     7OO.0"));
+  const std::string tf = ":  1480";
+  study.replace(study.find(tf), tf.size(), ":  l480");
+  Write_Bytes(runtime_.Study("FAUTES.D"), study);
+  Start();
+  Choose_Files({runtime_.Study("FAUTES.D")});
+  Key(Qt::Key_O, Qt::ControlModifier);
+  QString shown;
+  modals_.Then([&](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr);
+    box->grab().save(QString(MELTORA_SCREENSHOT_DIR) + "/study_errors.png");
+    modals_.seen.push_back(Record(*box));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(modals_.seen.size(), 1u);
+  EXPECT_EQ(modals_.seen[0].title, QString::fromUtf8("Etude à corriger"));
+  const QString text = modals_.seen[0].text;
+  // The file once, then each error by its line.
+  EXPECT_TRUE(text.startsWith("Fichier " + gui::To_Qt(runtime_.Study("FAUTES.D")) + "\n"));
+  EXPECT_TRUE(text.contains(
+      QString::fromUtf8("\nligne 54 : erreur : $_M : « 7OO.0 » : le prix est un nombre\n")))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QString::fromUtf8("\nligne 71 : erreur : $_Tf : « l480 » n'est pas un nombre")))
+      << text.toStdString();
+  EXPECT_FALSE(Win().Bed_Done);
+  EXPECT_EQ(Win().Shown_Text, Win().Project_Text()) << "the study stays shown";
+  EXPECT_FALSE(std::filesystem::exists(runtime_.Native() + "etudes/FAUTES.LIT"));
+  EXPECT_EQ(Read_Bytes(runtime_.Study("FAUTES.D")), study);
 }
 
 TEST_F(Window_Test, AGrayedCommandCannotBeReachedByMenuOrKey) {
@@ -355,9 +393,9 @@ TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFil
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
   Write_Bytes(runtime_.Base("MATIERES.fods"), "classeur");
   const auto in_hours = [&](const char* name, int hours) {
-    std::filesystem::last_write_time(Native_Path(runtime_.Base(name)),
-                                     std::filesystem::file_time_type::clock::now() +
-                                         std::chrono::hours(hours));
+    std::filesystem::last_write_time(
+        Native_Path(runtime_.Base(name)),
+        std::filesystem::file_time_type::clock::now() + std::chrono::hours(hours));
   };
   // Newer than the scrap base; the exported scrap file and the two other bases newer still,
   // so that the refresh takes the exported file in without converting the workbook.
