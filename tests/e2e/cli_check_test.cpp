@@ -109,6 +109,11 @@ TEST_F(Cli_Check, ErrorsStopTheComputationAndNothingIsWritten) {
     const std::string results =
         std::string(c.file).replace(std::string(c.file).size() - 1, 1, "LIT");
     EXPECT_FALSE(Exists(results));
+
+    const Process_Result lp = Cli({"lp", std::string("etudes/") + c.file, "etudes/lit.lp"});
+    EXPECT_EQ(lp.status, 1);
+    EXPECT_NE(lp.err.find(Expected(c, line)), std::string::npos) << lp.err;
+    EXPECT_FALSE(Exists("lit.lp"));
   }
 }
 
