@@ -45,6 +45,11 @@ void Expect_Fatal(const Fatal_Case& c, const std::string& label) {
     EXPECT_EQ(exit.Message(), With_Paths(Ansi(c.message), thermo, gas)) << label;
     ASSERT_EQ(ui.messages.size(), 2u) << label;
     EXPECT_EQ(ui.messages[0].caption, exit.Title()) << label;
+    // The message, then the file being read.
+    const std::string& shown = ui.messages[0].text;
+    EXPECT_TRUE(shown == exit.Message() + "\nFichier : " + thermo ||
+                shown == exit.Message() + "\nFichier : " + gas)
+        << label << ": " << shown;
     EXPECT_EQ(ui.messages[1].text, "Quittez l application") << label;
   }
   EXPECT_FALSE(ok) << label;
