@@ -45,7 +45,7 @@ void Apply_Options(Main_Win& win, const Cli_Options& options) {
 }
 
 int Compute(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
+  const std::string study = options.arguments[0];
   if (!win.Open_Study(study)) return kExitFailure;
   Apply_Options(win, options);
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
@@ -58,17 +58,17 @@ int Compute(Main_Win& win, const Cli_Options& options) {
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
+  const std::string study = options.arguments[0];
   if (Path_Exists(study)) return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
   return win.Save_As(study) ? kExitOk : kExitFailure;
 }
 
 int Programme(Main_Win& win, const Cli_Options& options) {
-  if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
+  if (!win.Open_Study(options.arguments[0])) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : pas de programme");
   Warn_Missing_Materials(win);
-  switch (win.Write_Programme(Ansi(options.arguments[1]))) {
+  switch (win.Write_Programme(options.arguments[1])) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
@@ -91,7 +91,7 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
-  Main_Win win(Standard_Factory(), Ansi(options.config));
+  Main_Win win(Standard_Factory(), options.config);
   win.Setup_Window();
   const int status = Dispatch(win, options);
   // Quitting: a study that could not be saved is not given up silently.

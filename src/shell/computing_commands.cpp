@@ -5,6 +5,7 @@
 #include "engine/pivot_values.h"
 #include "output/print_output.h"
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "report/output_template.h"
 #include "report/report_runs.h"
 #include "shell/config_data.h"
@@ -22,7 +23,7 @@ void Start_Results(Obj_Factory& factory, std::unique_ptr<Line_List>& report,
                    const std::string& destination) {
   report = std::make_unique<Line_List>(&factory);
   if (!Open_Print(destination, *report)) {
-    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + destination);
+    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + Path_Text(destination));
   }
 }
 

@@ -84,7 +84,7 @@ void Main_Win::Disable_Result_Print() {
 
 void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>& file_name) {
   if (file_name) {
-    const std::string component = Last_Component(*file_name);
+    const std::string component = Path_Text(Last_Component(*file_name));
     caption_ = kProgramTitle;
     if (component.size() > 1) caption_ += " - [ " + component + " ]";
   }
@@ -106,7 +106,7 @@ void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>
 bool Main_Win::Can_Close() {
   if (!Modified) return true;
   const Msg_Answer answer =
-      UI().Message_Box(Ansi("Le fichier ") + config_.Data_File_Name + Ansi(" a changé"),
+      UI().Message_Box(Ansi("Le fichier ") + Path_Text(config_.Data_File_Name) + Ansi(" a changé"),
                        "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel,
                        Msg_Icon::Question);
   if (answer == Msg_Answer::Cancel) return false;

@@ -13,8 +13,8 @@ void Make_Result_Names(Config_Data& config, bool name_increment, std::int16_t in
     if (number.front() == ' ') number.front() = '0';
     base = Directory_Part(base) + Last_Component(base).substr(0, 6) + number;
   }
-  config.Bed_Result_Name = base + config.Bed_Ext;
-  config.Pivot_Result_Name = base + config.Pivot_Ext;
+  config.Bed_Result_Name = base + Path_From_Text(config.Bed_Ext);
+  config.Pivot_Result_Name = base + Path_From_Text(config.Pivot_Ext);
 }
 
 }  // namespace meltora

@@ -8,7 +8,7 @@
 namespace meltora {
 
 std::vector<std::string> Spreadsheet_Argv(const Config_Data& config) {
-  std::string program = Native_Path(config.Excel_Cmd);
+  std::string program = Native_Path(Path_From_Text(config.Excel_Cmd));
   constexpr std::string_view kExe = ".EXE";
   if (program.size() > kExe.size() && program.ends_with(kExe) && !Is_Executable(program)) {
     std::string bare = program.substr(0, program.size() - kExe.size());

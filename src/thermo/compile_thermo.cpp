@@ -2,6 +2,7 @@
 
 #include "platform/encoding.h"
 #include "platform/file_services.h"
+#include "platform/paths.h"
 #include "platform/user_interface.h"
 #include "shell/config_data.h"
 #include "thermo/mth.h"
@@ -19,7 +20,7 @@ bool Back_Up(Obj_Factory& factory, const std::string& compiled, const std::strin
 }  // namespace
 
 std::string Base_Path(const Config_Data& config, const std::string& name) {
-  return config.Base_Dir + name;
+  return Path_From_Text(config.Base_Dir + name);
 }
 
 bool Compile_Thermo(const Config_Data& config, Obj_Factory& factory) {

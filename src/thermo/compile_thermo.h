@@ -12,7 +12,7 @@ inline constexpr const char* kThermoTextName = "THERMO.txt";
 inline constexpr const char* kGasTextName = "GAZ.txt";
 inline constexpr const char* kThermoBackupName = "THERMO.Bak";
 
-// A file of the bases directory.
+// A file of the bases directory, as a path (the configuration holds text).
 std::string Base_Path(const Config_Data& config, const std::string& name);
 
 // True when "THERMO.txt" and "GAZ.txt" were both present and compiled: the compiled file as it

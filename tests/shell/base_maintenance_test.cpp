@@ -30,7 +30,7 @@ void Age(const std::string& ansi_path, int seconds) {
 TEST(Spreadsheet_Argv, ProgramAndWorkbookWithoutAShell) {
   Temp_Dir dir;
   Config_Data config;
-  config.Base_Dir = dir.Path() + "bases\\";
+  config.Base_Dir = dir.Text() + "bases\\";
   config.Excel_Workbook = "MATIERES.ods";
   const std::string workbook = Native_Path(dir.Path() + "bases/MATIERES.ods");
 
@@ -38,7 +38,7 @@ TEST(Spreadsheet_Argv, ProgramAndWorkbookWithoutAShell) {
   const std::string tool = dir.File("tableur");
   Write_Bytes(tool, "#!/bin/sh\n");
   chmod(Native_Path(tool).c_str(), 0755);
-  config.Excel_Cmd = tool + ".EXE";
+  config.Excel_Cmd = Ansi(tool) + ".EXE";
   EXPECT_EQ(Spreadsheet_Argv(config), (std::vector<std::string>{Native_Path(tool), workbook}));
 
   // Both exist: the name as configured stays.

@@ -25,7 +25,7 @@ class OuvreBases : public ::testing::Test {
  protected:
   void SetUp() override {
     // The bases directory ends with a backslash: both separators work.
-    config.Base_Dir = dir.Path().substr(0, dir.Path().size() - 1) + "\\";
+    config.Base_Dir = dir.Text().substr(0, dir.Text().size() - 1) + "\\";
     config.Scrap_File = "FERRAIL.BIN";
     config.Pig_File = "FONTES.BIN";
     config.Addition_File = "ADDIT.BIN";

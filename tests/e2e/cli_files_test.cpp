@@ -1,0 +1,65 @@
+// meltora-cli with file names outside the code page and inputs that are not files.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/e2e_runtime.h"
+
+namespace meltora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Cli_Files : public E2e_Runtime {
+ protected:
+  fs::path Native(const std::string& relative) const { return fs::path(runtime_.Native()) / relative; }
+};
+
+TEST_F(Cli_Files, AnyNameTheSystemAcceptsIsTheFileUsed) {
+  fs::copy_file(Native("etudes/GRISE_VF.D"), Native("etudes/日本語.D"));
+  const Process_Result bed = Cli({"--quiet", "bed", "etudes/日本語.D"});
+  EXPECT_EQ(bed.status, 0) << bed.err;
+  EXPECT_TRUE(fs::exists(Native("etudes/日本語.LIT")));
+
+  const Process_Result created = Cli({"new", "etudes/Δ.D"});
+  EXPECT_EQ(created.status, 0) << created.err;
+  EXPECT_TRUE(fs::exists(Native("etudes/Δ.D")));
+  EXPECT_FALSE(fs::exists(Native("etudes/?.D")));
+}
+
+TEST_F(Cli_Files, InputsThatAreNotFilesAreRefusedWithTheReason) {
+  ASSERT_EQ(mkfifo(Native("etudes/tube.D").c_str(), 0600), 0);
+  fs::create_directory(Native("etudes/dossier.D"));
+  struct Case {
+    std::string study, message;
+  };
+  const Case cases[] = {
+      {"etudes/tube.D", "Lecture du fichier etudes/tube.D impossible : ce n'est pas un fichier ordinaire."},
+      {"/dev/zero", "Lecture du fichier /dev/zero impossible : ce n'est pas un fichier ordinaire."},
+      {"etudes/dossier.D", "Lecture du fichier etudes/dossier.D impossible : c'est un dossier."},
+  };
+  for (const Case& c : cases) {
+    const Process_Result r = Cli({"bed", c.study});
+    EXPECT_EQ(r.status, 1) << c.study;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  const Process_Result config = Cli({"--config", "etudes/tube.D", "bed", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(config.status, 1);
+  EXPECT_NE(config.err.find("Fichier de configuration introuvable"), std::string::npos);
+}
+
+TEST_F(Cli_Files, AStudyAboveItsSizeLimitIsNotRead) {
+  const std::string big = Native("etudes/ENORME.D");
+  fs::copy_file(Native("etudes/GRISE_VF.D"), big);
+  fs::resize_file(big, (std::uintmax_t{4} << 20) + 1);
+  const Process_Result r = Cli({"bed", "etudes/ENORME.D"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Lecture du fichier etudes/ENORME.D impossible : fichier trop grand."),
+            std::string::npos)
+      << r.err;
+}
+
+}  // namespace
+}  // namespace meltora::testing
