@@ -52,6 +52,7 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
+  if (outcome == Command_End::Refused) return kExitFailure;
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
   return kExitOk;

@@ -50,6 +50,12 @@ bool Path_Exists(const std::string& path) {
 
 bool Delete_File(const std::string& path) { return std::remove(Native_Path(path).c_str()) == 0; }
 
+bool Same_File(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return stat(Native_Path(a).c_str(), &sa) == 0 && stat(Native_Path(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes) {
   const std::string native = Native_Path(path);
   // Non-blocking, so that a pipe without a writer does not hold the program.

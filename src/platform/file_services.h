@@ -17,6 +17,8 @@ bool File_Readable(const std::string& path);
 // A directory entry of that name exists, whatever its kind.
 bool Path_Exists(const std::string& path);
 bool Delete_File(const std::string& path);
+// Both names reach one existing file (the same inode, whatever the spelling or link).
+bool Same_File(const std::string& a, const std::string& b);
 // Reads a whole regular file of at most max_bytes; nullopt (and the reason recorded, see
 // Last_File_Error) when it cannot be opened or read, is not a regular file or is larger.
 std::optional<std::string> Read_File_Bytes(const std::string& path,

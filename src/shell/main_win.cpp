@@ -129,6 +129,9 @@ Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
   if (!Ask_Bases_Changed()) return Command_End::Cancelled;
   if (Untitled || Modified) Cmd_Save();
   Make_Result_Names(config_, Name_Increment, Increment);
+  if (!Results_Name_Free(optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name)) {
+    return Command_End::Refused;
+  }
   if (!compute()) return Command_End::No_Results;
   const std::unique_ptr<Line_List>& text = optimal_bed ? bed_text_ : pivot_text_;
   Show_Text(text.get(), optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
@@ -141,6 +144,17 @@ Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
     Pivot_Done = true;
   }
   return Command_End::Done;
+}
+
+bool Main_Win::Results_Name_Free(const std::string& result_name) {
+  const auto input = Input_Replaced_By(config_, config_path_, result_name);
+  if (!input) return true;
+  UI().Message_Box("Erreur",
+                   Ansi("Le fichier de résultats ") + Path_Text(result_name) +
+                       Ansi(" serait écrit sur le fichier d'entrée ") + Path_Text(*input) +
+                       Ansi(" : rien n'est calculé."),
+                   Msg_Buttons::Ok, Msg_Icon::Stop);
+  return false;
 }
 
 Base_Names Main_Win::Names_Of_Bases() const {

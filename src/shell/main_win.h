@@ -36,7 +36,8 @@ inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
 // How a computing command ended.
-enum class Command_End { Done, No_Results, Cancelled };
+// Refused: the results would have replaced an input file; nothing was computed.
+enum class Command_End { Done, No_Results, Cancelled, Refused };
 
 class Main_Win {
  public:
@@ -149,6 +150,8 @@ class Main_Win {
   // The chosen path read into slot (same effects as the above after the choice).
   bool Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
                       const std::string& path);
+  // False, and the refusal shown, when writing the results file would replace an input file.
+  bool Results_Name_Free(const std::string& result_name);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 

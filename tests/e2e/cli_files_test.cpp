@@ -61,5 +61,29 @@ TEST_F(Cli_Files, AStudyAboveItsSizeLimitIsNotRead) {
       << r.err;
 }
 
+TEST_F(Cli_Files, ResultsThatWouldReplaceTheirStudyAreRefused) {
+  fs::copy_file(Native("etudes/GRISE_VF.D"), Native("etudes/ESSAI.LIT"));
+  const std::string study = Read_Bytes(runtime_.Study("ESSAI.LIT"));
+  const Process_Result r = Cli({"bed", "etudes/ESSAI.LIT"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Le fichier de résultats etudes/ESSAI.LIT serait écrit sur le fichier "
+                       "d'entrée etudes/ESSAI.LIT : rien n'est calculé."),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Read_Bytes(runtime_.Study("ESSAI.LIT")), study);
+
+  // A configuration whose pivot extension is the data extension.
+  std::string config = Read_Bytes(runtime_.Path() + "Mel_Def.OPT");
+  const std::size_t piv = config.find("\r\nPIV\r\n");
+  ASSERT_NE(piv, std::string::npos);
+  config.replace(piv, 7, "\r\nD\r\n");
+  Write_Bytes(runtime_.Path() + "Meme.OPT", config);
+  const std::string grise = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const Process_Result pivot = Cli({"--config", "Meme.OPT", "pivot", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(pivot.status, 1) << pivot.err;
+  EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), grise);
+}
+
 }  // namespace
 }  // namespace meltora::testing
