@@ -98,10 +98,8 @@ bool Main_Win::Finish_Open() {
   Increment = 1;
   const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
   const auto data = Dos_Date_Time(config_.Data_File_Name);
-  if (scrap && data && *data < *scrap) {
-    Resync_Bases();
-    Save_Data();
-  }
+  // A save follows only a resync that succeeded.
+  if (scrap && data && *data < *scrap && Resync_Bases()) Save_Data();
   return true;
 }
 

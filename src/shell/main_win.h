@@ -39,6 +39,9 @@ inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 // Refused: the results would have replaced an input file; nothing was computed.
 enum class Command_End { Done, No_Results, Cancelled, Refused };
 
+// NAME.BAK beside the study NAME.EXT: the study as it was before a resync dropped materials.
+std::string Backup_Name(const std::string& study);
+
 class Main_Win {
  public:
   // The construction of the main window: reads the configuration (a missing file is reported
@@ -87,7 +90,10 @@ class Main_Win {
   void Cmd_Spreadsheet();            // 501
   void Cmd_Refresh();                // 502
   bool Ask_Bases_Changed();
-  void Resync_Bases();
+  // Brings the study in line with the bases; the materials it drops are listed and, when the
+  // study is on disk, its previous form is kept as Backup_Name. False, and the study as it
+  // was, when it could not be done.
+  bool Resync_Bases();
 
   // The steps around a computing command: base-change question, save, results names, the
   // computation (true when it produced its results text), then the results shown and the
@@ -152,6 +158,10 @@ class Main_Win {
                       const std::string& path);
   // False, and the refusal shown, when writing the results file would replace an input file.
   bool Results_Name_Free(const std::string& result_name);
+  // The study file copied to its Backup_Name; false, and the failure shown, when it cannot be.
+  bool Keep_Backup();
+  // The study text put back, with its model read again from it.
+  void Restore_Study(std::unique_ptr<Line_List> text);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 
