@@ -85,16 +85,23 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
-  win.Cmd_Refresh();
-  return win.Bases_Ok() ? kExitOk : kExitFailure;
+  const bool refreshed = win.Cmd_Refresh();
+  return refreshed && win.Bases_Ok() ? kExitOk : kExitFailure;
 }
+
+// The command ran, but on bases or thermochemical data older than the files given to it.
+bool On_Previous_Data(Main_Win& win) { return win.Refresh_Failed || win.Bases().Compile_Failed(); }
 
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
   Main_Win win(Standard_Factory(), options.config);
   win.Setup_Window();
-  const int status = Dispatch(win, options);
+  int status = Dispatch(win, options);
+  if (status == kExitOk && On_Previous_Data(win)) {
+    status = Fail("les nouvelles données n'ont pas pu être prises en compte : la commande a "
+                  "utilisé les données précédentes");
+  }
   // Quitting: a study that could not be saved is not given up silently.
   if (!win.Can_Close() && status == kExitOk) return kExitFailure;
   return status;

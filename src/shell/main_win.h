@@ -88,7 +88,8 @@ class Main_Win {
 
   // Material base maintenance.
   void Cmd_Spreadsheet();            // 501
-  void Cmd_Refresh();                // 502
+  // True when every exported file found was converted and its base written.
+  bool Cmd_Refresh();                // 502
   bool Ask_Bases_Changed();
   // Brings the study in line with the bases; the materials it drops are listed and, when the
   // study is on disk, its previous form is kept as Backup_Name. False, and the study as it
@@ -113,6 +114,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // A refresh since the start reported a problem: the bases may be the previous ones.
+  bool Refresh_Failed = false;
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;

@@ -23,13 +23,13 @@ std::string Base_Path(const Config_Data& config, const std::string& name) {
   return Path_From_Text(config.Base_Dir + name);
 }
 
-bool Compile_Thermo(const Config_Data& config, Obj_Factory& factory) {
+Compile_Outcome Compile_Thermo(const Config_Data& config, Obj_Factory& factory) {
   const std::string thermo_text = Base_Path(config, kThermoTextName);
   const std::string gas_text = Base_Path(config, kGasTextName);
   const bool has_thermo = File_Readable(thermo_text);
   const bool has_gas = File_Readable(gas_text);
   if (has_thermo != has_gas) Delete_File(has_thermo ? thermo_text : gas_text);
-  if (!has_thermo || !has_gas) return false;
+  if (!has_thermo || !has_gas) return Compile_Outcome::Nothing_New;
 
   bool ok = false;
   auto data = Mth(factory, thermo_text, gas_text, ok);
@@ -39,12 +39,12 @@ bool Compile_Thermo(const Config_Data& config, Obj_Factory& factory) {
     UI().Message_Box("Erreur / Ouvre_Bases",
                      Ansi("Ecriture fichier données THERMOPHYSIQUES impossible"), Msg_Buttons::Ok,
                      Msg_Icon::None);
-    return false;
+    return Compile_Outcome::Not_Written;
   }
   data.reset();
   Delete_File(thermo_text);
   Delete_File(gas_text);
-  return ok;
+  return ok ? Compile_Outcome::Compiled : Compile_Outcome::Not_Written;
 }
 
 }  // namespace meltora

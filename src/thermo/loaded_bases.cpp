@@ -77,7 +77,9 @@ void Loaded_Bases::Load_Template(const Config_Data& config) {
 
 void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
   Release();
-  if (Compile_Thermo(config, factory_)) {
+  const Compile_Outcome compiled = Compile_Thermo(config, factory_);
+  if (compiled == Compile_Outcome::Not_Written) compile_failed_ = true;
+  if (compiled == Compile_Outcome::Compiled) {
     UI().Message_Box("Compilation Thermo.d",
                      Ansi("Nouvelles données thermochimiques prises en compte"), Msg_Buttons::Ok,
                      Msg_Icon::None);
