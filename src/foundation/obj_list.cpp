@@ -2,6 +2,7 @@
 
 #include "foundation/obj_factory.h"
 #include "foundation/obj_file.h"
+#include "platform/file_error.h"
 #include "output/print_output.h"
 
 namespace meltora {
@@ -26,7 +27,7 @@ Obj_List::~Obj_List() {
 }
 
 std::unique_ptr<Obj_List> Obj_List::CreateFromFile(Obj_Factory* factory, const std::string& path,
-                                                   bool whole) {
+                                                   bool whole, bool sealed) {
   auto list = std::make_unique<Obj_List>(factory);
   list->Status = kStatusLoadFailed;
   if (path.empty()) return list;
@@ -34,6 +35,11 @@ std::unique_ptr<Obj_List> Obj_List::CreateFromFile(Obj_Factory* factory, const s
   file.Open(path, Obj_File::kRead, *list);
   if (list->Status != kStatusOk) return list;
   list->Status = kStatusLoadFailed;
+  if (sealed && !file.Unseal()) {
+    Set_File_Error(kErrorDamaged);
+    file.Discard();
+    return list;
+  }
   std::uint16_t code = 0;
   if (file.Read_U16(code) && code == 11) {
     if (whole) {
@@ -158,12 +164,12 @@ void Obj_List::Load() {
   First();
 }
 
-std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace) {
+std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace, bool sealed) {
   if (path.empty() || items_.empty()) return kStatusOk;
   Obj_File& file = Obj_File::Shared();
   std::unique_ptr<Obj_List> combined;
   if (!replace) {
-    auto stored = CreateFromFile(Factory, path, true);
+    auto stored = CreateFromFile(Factory, path, true, sealed);
     if (stored->GetStatus() == kStatusOk && stored->GetCount() > 0) {
       stored->Last();
       stored->Append(*this, false);
@@ -178,6 +184,7 @@ std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace) {
     file.Discard();  // the old file stays as it was
     return kStatusStoreFailed;
   }
+  if (sealed) file.Seal();
   file.Close(outcome);
   return outcome.GetStatus();
 }

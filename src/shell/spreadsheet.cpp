@@ -17,8 +17,4 @@ std::vector<std::string> Spreadsheet_Argv(const Config_Data& config) {
   return {program, Native_Path(Base_Path(config, config.Excel_Workbook))};
 }
 
-std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name) {
-  return Before_First_Dot(Base_Path(config, compiled_name)) + ".TXT";
-}
-
 }  // namespace meltora

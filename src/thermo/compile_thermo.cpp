@@ -12,15 +12,19 @@ namespace {
 
 // Keeps the compiled file as it is now in the backup; false when the backup cannot be written.
 bool Back_Up(Obj_Factory& factory, const std::string& compiled, const std::string& backup) {
-  auto previous = Obj_List::CreateFromFile(&factory, compiled, true);
+  auto previous = Obj_List::CreateFromFile(&factory, compiled, true, true);
   // A missing (or unreadable) compiled file leaves the list empty: nothing is written.
-  return previous->SaveToFile(backup, true) == 0;
+  return previous->SaveToFile(backup, true, true) == 0;
 }
 
 }  // namespace
 
 std::string Base_Path(const Config_Data& config, const std::string& name) {
   return Path_From_Text(config.Base_Dir + name);
+}
+
+std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name) {
+  return Before_First_Dot(Base_Path(config, compiled_name)) + ".TXT";
 }
 
 Compile_Outcome Compile_Thermo(const Config_Data& config, Obj_Factory& factory) {
@@ -35,7 +39,7 @@ Compile_Outcome Compile_Thermo(const Config_Data& config, Obj_Factory& factory) 
   auto data = Mth(factory, thermo_text, gas_text, ok);
   const std::string compiled = Base_Path(config, config.Thermo_File);
   if (!Back_Up(factory, compiled, Base_Path(config, kThermoBackupName)) ||
-      data->SaveToFile(compiled, true) != 0) {
+      data->SaveToFile(compiled, true, true) != 0) {
     UI().Message_Box("Erreur / Ouvre_Bases",
                      Ansi("Ecriture fichier données THERMOPHYSIQUES impossible"), Msg_Buttons::Ok,
                      Msg_Icon::None);

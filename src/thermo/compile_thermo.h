@@ -15,6 +15,10 @@ inline constexpr const char* kThermoBackupName = "THERMO.Bak";
 // A file of the bases directory, as a path (the configuration holds text).
 std::string Base_Path(const Config_Data& config, const std::string& name);
 
+// The exported text file of a compiled base: its path up to the first "." of the file name,
+// then ".TXT".
+std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name);
+
 enum class Compile_Outcome { Nothing_New, Compiled, Not_Written };
 
 // Compiled when "THERMO.txt" and "GAZ.txt" were both present and compiled: the compiled file as it

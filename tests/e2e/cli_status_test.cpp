@@ -70,5 +70,21 @@ TEST_F(Cli_Status, NewThermochemicalDataThatCannotBeCompiledEndWithStatus1) {
   EXPECT_TRUE(fs::exists(Base("THERMO.txt")));
 }
 
+TEST_F(Cli_Status, ADamagedBaseIsRefusedAndSaysHowToMakeItAgain) {
+  std::string base = Read_Bytes(Base("FERRAILLES.BAS"));
+  base[base.size() / 2] = static_cast<char>(base[base.size() / 2] ^ 0x04);
+  Write_Bytes(Base("FERRAILLES.BAS"), base);
+  Write_Bytes(Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
+  const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Lecture fichier FERRAILLES impossible : fichier endommagé. « Rafraichir "
+                       "fichiers matières » le refait depuis bases/FERRAILLES.TXT."),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(Cli({"refresh"}).status, 0);
+  EXPECT_EQ(Cli({"--quiet", "bed", "etudes/GRISE_VF.D"}).status, 0);
+}
+
 }  // namespace
 }  // namespace meltora::testing
