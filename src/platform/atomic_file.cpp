@@ -90,7 +90,7 @@ bool Atomic_File::Open(const std::string& path) {
       Folder_Of(path) + "/" + Temp_Prefix(path) + std::to_string(getpid()) + ".XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (const int injected = Injected_Failure(File_Step::Create)) return Fail(injected);
+  if (const int injected = Injected_Failure(File_Step::Create, path)) return Fail(injected);
   fd_ = mkstemp(buffer.data());
   if (fd_ < 0) return Fail(errno);
   temp_ = buffer.data();
@@ -103,7 +103,7 @@ bool Atomic_File::Write(std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const int injected = Injected_Failure(File_Step::Write);
+    const int injected = Injected_Failure(File_Step::Write, target_);
     const ssize_t n = injected != 0 ? -1 : ::write(fd_, p, left);
     if (n < 0) {
       const int error = injected != 0 ? injected : errno;
@@ -121,16 +121,16 @@ bool Atomic_File::Commit() {
   if (fd_ < 0) return false;
   bool ok = !failed_;
   if (ok) {
-    const int injected = Injected_Failure(File_Step::Fsync);
+    const int injected = Injected_Failure(File_Step::Fsync, target_);
     if (injected != 0 || fsync(fd_) != 0) ok = Fail(injected != 0 ? injected : errno);
   }
-  const int close_injected = Injected_Failure(File_Step::Close);
+  const int close_injected = Injected_Failure(File_Step::Close, target_);
   if (::close(fd_) != 0 || close_injected != 0) {
     if (ok) ok = Fail(close_injected != 0 ? close_injected : errno);
   }
   fd_ = -1;
   if (ok) {
-    const int injected = Injected_Failure(File_Step::Rename);
+    const int injected = Injected_Failure(File_Step::Rename, target_);
     if (injected != 0 || std::rename(temp_.c_str(), target_.c_str()) != 0) {
       ok = Fail(injected != 0 ? injected : errno);
     }

@@ -58,16 +58,14 @@ std::string Reason_Suffix() {
 void Inject_File_Fault(const File_Fault& f) { fault = f; }
 void Clear_File_Fault() { fault.reset(); }
 
-int Injected_Failure(File_Step step) {
-  if (!fault || fault->step != step) return 0;
+int Injected_Failure(File_Step step, const std::string& target) {
+  if (!fault || fault->step != step || !target.ends_with(fault->target)) return 0;
   if (fault->skip > 0) {
     --fault->skip;
     return 0;
   }
-  const File_Fault now = *fault;
-  fault.reset();
-  if (now.stop) _exit(9);
-  return now.error;
+  if (fault->stop) _exit(9);
+  return fault->error;
 }
 
 }  // namespace meltora

@@ -24,15 +24,16 @@ enum class File_Step { Create, Write, Fsync, Close, Rename };
 
 struct File_Fault {
   File_Step step;
-  int error;          // the errno the step fails with
-  int skip = 0;       // occurrences of the step that succeed first
-  bool stop = false;  // end the process at the step instead (an interrupted save)
+  int error;           // the errno the step fails with
+  int skip = 0;        // occurrences of the step that succeed first
+  bool stop = false;   // end the process at the step instead (an interrupted save)
+  std::string target;  // only the saves of a path ending with this ("": every save)
 };
 
-// Installs a fault (replacing any earlier one) for the next save steps; one shot.
+// Installs a fault (replacing any earlier one); it holds until cleared.
 void Inject_File_Fault(const File_Fault& fault);
 void Clear_File_Fault();
-// The errno a step must fail with now (0: go on); consumes the fault.
-int Injected_Failure(File_Step step);
+// The errno that this step of the save of target must fail with (0: go on).
+int Injected_Failure(File_Step step, const std::string& target);
 
 }  // namespace meltora

@@ -80,7 +80,7 @@ TEST(AtomicFile, EveryFailingStepKeepsThePreviousFileAndLeavesNothing) {
                          File_Step::Rename}) {
     for (int error : {ENOSPC, EIO}) {
       Write_Bytes(path, "previous");
-      Inject_File_Fault({step, error});
+      Inject_File_Fault({step, error, 0, false, ""});
       Set_File_Error(0);
       EXPECT_FALSE(Write_File_Atomically(path, "next")) << static_cast<int>(step);
       EXPECT_EQ(Last_File_Error(), error) << static_cast<int>(step);
@@ -101,7 +101,7 @@ TEST(AtomicFile, TheTemporaryOfAnInterruptedSaveIsRemovedByTheNextSave) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      Inject_File_Fault({step, 0, 0, true});
+      Inject_File_Fault({step, 0, 0, true, ""});
       Write_File_Atomically(path, "half a study");
       _exit(0);
     }
