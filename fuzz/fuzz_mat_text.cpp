@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_support.h"
 #include "foundation/obj_list.h"
 #include "materials/extract_materials.h"
 #include "materials/mat_base.h"
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path =
-      (std::filesystem::temp_directory_path() / "meltora_fuzz_base.TXT").string();
+      meltora::fuzzing::Temp_Path("meltora_fuzz_base.TXT");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

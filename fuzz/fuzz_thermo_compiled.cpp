@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_support.h"
 #include "foundation/matrices.h"
 #include "foundation/obj_list.h"
 #include "models/tab_poly.h"
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path =
-      (std::filesystem::temp_directory_path() / "meltora_fuzz_thermo.d").string();
+      meltora::fuzzing::Temp_Path("meltora_fuzz_thermo.d");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
