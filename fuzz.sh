@@ -46,7 +46,8 @@ run_target() {
   local exe="$1" name
   name="$(basename "$exe")"
   mkdir -p "$work/$name" "$root/fuzz/corpus/$name" "$seeds/$name"
-  "$exe" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 \
     -artifact_prefix="$work/$name-" "$work/$name" "$root/fuzz/corpus/$name" "$seeds/$name" \
     >"$work/$name.log" 2>&1
   echo "$?" >"$work/$name.status"

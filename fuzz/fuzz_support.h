@@ -36,14 +36,19 @@ inline void Install_Quiet_UI() {
   (void)installed;
 }
 
-// A file of this process's own folder in the temporary directory.
+// A file of this process's own folder in the temporary directory (removed at the end).
 inline std::string Temp_Path(const std::string& name) {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("meltora_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return (dir / name).string();
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("meltora_fuzz_" + std::to_string(getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder dir;
+  return (dir.path / name).string();
 }
 
 inline void Write_File(const std::string& path, std::string_view bytes) {
