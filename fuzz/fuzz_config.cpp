@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = meltora::fuzzing::Temp_Path("Mel_Def.OPT");

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "output/print_output.h"
+#include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "project/project_model.h"

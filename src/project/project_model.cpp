@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/gas_measures.h"
 #include "foundation/matrices.h"
 #include "foundation/values.h"
 #include "text/name_list.h"
 #include "thermo/blast_air.h"
+#include "thermo/gas_measures.h"
 
 namespace meltora {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/gas_measures.h"
 #include "foundation/vectors.h"
 #include "materials/element_groups.h"
 #include "platform/encoding.h"
@@ -14,6 +13,7 @@
 #include "text/name_list.h"
 #include "text/string_edit.h"
 #include "thermo/blast_air.h"
+#include "thermo/gas_measures.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora {

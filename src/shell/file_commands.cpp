@@ -1,4 +1,5 @@
 // The file commands of the main window: new, open, close, save, save as, show.
+#include "foundation/open_print.h"
 #include "output/print_output.h"
 #include "platform/encoding.h"
 #include "platform/file_error.h"

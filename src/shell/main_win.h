@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "foundation/vectors.h"
 #include "engine/lp_export.h"
+#include "foundation/vectors.h"
+#include "platform/config_data.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
-#include "shell/config_data.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
 
@@ -82,6 +82,9 @@ class Main_Win {
   bool Save_As(const std::string& path);
 
   void Close_Data();
+  // Mk_Text_Data in update mode on the open study; a failure is reported in a message box.
+  // True when the text was rewritten.
+  bool Update_Project_Text();
   // Writes Project_Text to Data_File_Name. A failure is reported and leaves the study
   // modified. True when written.
   bool Save_Data();

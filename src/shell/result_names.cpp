@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "foundation/number_text.h"
+#include "platform/config_data.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
-#include "shell/config_data.h"
 #include "thermo/compile_thermo.h"
 
 namespace meltora {

@@ -83,10 +83,7 @@ bool Main_Win::Resync_Bases() {
   Select_In(additions, model.Sel_Names(), addition_flags);
   UpdatePreselection(model, {scrap, scrap_flags}, {pig, pig_flags}, {additions, addition_flags},
                      bases_.Thermo());
-  if (!Mk_Text_Data(&factory_, false, project_text_, project_data_, *bases_.Data_Template(),
-                    Sources())) {
-    UI().Message_Box(Ansi("Fichier de données impropre"), Ansi("Problème procédure Mk_Text_Data"),
-                     Msg_Buttons::Ok, Msg_Icon::None);
+  if (!Update_Project_Text()) {
     Restore_Study(std::move(text_before));
     return false;
   }

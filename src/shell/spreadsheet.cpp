@@ -1,8 +1,8 @@
 #include "shell/spreadsheet.h"
 
+#include "platform/config_data.h"
 #include "platform/paths.h"
 #include "platform/program_launch.h"
-#include "shell/config_data.h"
 #include "thermo/compile_thermo.h"
 
 namespace meltora {

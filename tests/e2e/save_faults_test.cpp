@@ -12,7 +12,7 @@
 #include "cli/cli_run.h"
 #include "platform/encoding.h"
 #include "platform/file_error.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 #include "support/runtime_dir.h"

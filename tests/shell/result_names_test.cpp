@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "support/temp_dir.h"
 
 namespace meltora {

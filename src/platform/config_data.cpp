@@ -1,4 +1,4 @@
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 
 #include <charconv>
 #include <vector>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "support/temp_dir.h"
 
 namespace meltora {
