@@ -1,10 +1,12 @@
 // meltora-cli with file names outside the code page and inputs that are not files.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "platform/encoding.h"
 #include "support/e2e_runtime.h"
 
 namespace meltora::testing {
@@ -59,6 +61,32 @@ TEST_F(Cli_Files, AStudyAboveItsSizeLimitIsNotRead) {
   EXPECT_NE(r.err.find("Lecture du fichier etudes/ENORME.D impossible : fichier trop grand."),
             std::string::npos)
       << r.err;
+}
+
+TEST_F(Cli_Files, AnOlderStudyThatLosesMaterialsSaysSoAndKeepsItsPreviousForm) {
+  // Saved in UTF-8 by an editor: the accented names no longer match the bases.
+  const std::string utf8 = Utf8(Read_Bytes(runtime_.Study("GRISE_VF.D")));
+  for (const char* name : {"UTF8.D", "LECTURE.D"}) {
+    Write_Bytes(runtime_.Study(name), utf8);
+    fs::last_write_time(Native(std::string("etudes/") + name),
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  const Process_Result r = Cli({"--quiet", "bed", "etudes/UTF8.D"});
+  EXPECT_NE(r.err.find("Matières absentes des bases, retirées de l'étude :\n  E40 broy"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("prix 390.0 EUR/t"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("L'étude précédente est gardée dans etudes/UTF8.BAK."), std::string::npos);
+  EXPECT_EQ(Read_Bytes(runtime_.Study("UTF8.BAK")), utf8);
+
+  chmod(Native("etudes/LECTURE.D").c_str(), 0444);
+  const Process_Result read_only = Cli({"--quiet", "bed", "etudes/LECTURE.D"});
+  EXPECT_EQ(read_only.status, 1);
+  EXPECT_NE(read_only.err.find("Ecriture du fichier etudes/LECTURE.D impossible : accès refusé ou "
+                               "fichier en lecture seule."),
+            std::string::npos)
+      << read_only.err;
+  EXPECT_EQ(Read_Bytes(runtime_.Study("LECTURE.D")), utf8);
 }
 
 TEST_F(Cli_Files, ResultsThatWouldReplaceTheirStudyAreRefused) {
