@@ -277,11 +277,6 @@ Yield_Items Default_Yields(const Thermo_Yields& thermo) {
   return items;
 }
 
-void Set_Default_Yields(Project_Model& model, const Thermo_Yields& thermo) {
-  Yield_Items items = Default_Yields(thermo);
-  model.Set_Yields(std::move(items.names), std::move(items.columns), std::move(items.matrix));
-}
-
 // A new study has no materials, no valuation and the reference 1.
 void Set_New_Study_Defaults(Project_Model& model, const Thermo_Yields& thermo) {
   Set_Default_Yields(model, thermo);
@@ -329,6 +324,11 @@ std::unique_ptr<Line_List> Copy_Of(Obj_Factory* factory, const Line_List& lines)
 }
 
 }  // namespace
+
+void Set_Default_Yields(Project_Model& model, const Thermo_Yields& thermo) {
+  Yield_Items items = Default_Yields(thermo);
+  model.Set_Yields(std::move(items.names), std::move(items.columns), std::move(items.matrix));
+}
 
 bool Mk_Text_Data(Obj_Factory* factory, bool new_file, std::unique_ptr<Line_List>& project_text,
                   std::unique_ptr<Project_Model>& project_data, Line_List& data_template,

@@ -32,6 +32,7 @@ Main_Win::~Main_Win() {
 }
 
 void Main_Win::Setup_Window() {
+  Init_Display_Font(Font, config_);
   const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
   const auto workbook = Dos_Date_Time(Base_Path(config_, config_.Excel_Workbook));
   if (scrap && workbook && *workbook > *scrap) Cmd_Refresh();

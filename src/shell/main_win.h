@@ -14,6 +14,7 @@
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
+#include "shell/display_font.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
 
@@ -21,6 +22,7 @@ namespace meltora {
 
 class Obj_Factory;
 class Project_Model;
+class Text_Printer;
 
 inline constexpr const char* kProgramTitle = "Meltora";
 
@@ -52,8 +54,8 @@ class Main_Win {
   Main_Win(const Main_Win&) = delete;
   Main_Win& operator=(const Main_Win&) = delete;
 
-  // On creation of the window: the material files are refreshed at once when the workbook is
-  // newer than the compiled scrap base.
+  // On creation of the window: the display font is taken from the configuration; the material
+  // files are refreshed at once when the workbook is newer than the compiled scrap base.
   void Setup_Window();
 
   void Enable_Data_Menus();
@@ -127,6 +129,9 @@ class Main_Win {
   const Line_List* Shown_Text = nullptr;
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
+  Display_Font Font;
+  // The platform's printer, set by the window; null without one.
+  Text_Printer* Printer = nullptr;
 
   bool Bases_Ok() const { return bases_.Bases_Ok(); }
   bool Computing_Enabled() const { return Data_Menus_On && Data_Open && Bases_Ok(); }

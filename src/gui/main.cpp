@@ -1,0 +1,3 @@
+#include "gui/app_obj.h"
+
+int main(int argc, char** argv) { return meltora::gui::Run_Program(argc, argv); }
