@@ -92,6 +92,13 @@ const std::vector<Save_Path>& Save_Paths() {
                                          r.Study("ANCIENNE.D")};
        },
        "Ecriture du fichier %P impossible : %R."},
+      {"results", "etudes/GRISE_VF.LIT",
+       [](const Runtime_Dir& r) { Write_Bytes(r.Study("GRISE_VF.LIT"), "previous results"); },
+       [](const Runtime_Dir& r) {
+         return std::vector<std::string>{"--config", r.Absolute_Config(), "--quiet", "bed",
+                                         r.Study("GRISE_VF.D")};
+       },
+       "Ecriture des résultats impossible"},
       {"compiled base", "bases/FERRAILLES.BAS",
        [](const Runtime_Dir& r) { Copy_Source(r, "FERRAILLES.TXT"); },
        [](const Runtime_Dir& r) {

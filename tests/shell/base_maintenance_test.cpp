@@ -139,8 +139,10 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   win->Cmd_Spreadsheet();
   ui_.messages.clear();
   int computed = 0;
-  const auto compute = [&computed] {
+  std::string name_while_computing;
+  const auto compute = [&] {
     ++computed;
+    name_while_computing = win->Config().Bed_Result_Name;
     return false;
   };
   // Cancel: nothing starts, nothing changes.
@@ -157,7 +159,8 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   EXPECT_EQ(win->Run_Computing_Command(true, compute), Command_End::No_Results);
   EXPECT_EQ(computed, 1);
   EXPECT_FALSE(win->Mat_Files_Current);
-  EXPECT_EQ(win->Config().Bed_Result_Name, runtime_.Study("GRISE_VF.LIT"));
+  EXPECT_EQ(name_while_computing, runtime_.Study("GRISE_VF.LIT"));
+  EXPECT_TRUE(win->Config().Bed_Result_Name.empty()) << "no results: the names stay as they were";
   // Yes: refreshed first.
   ui_.answers = {Msg_Answer::Yes};
   EXPECT_EQ(win->Run_Computing_Command(false, compute), Command_End::No_Results);
