@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/export_bases.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -85,8 +86,10 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
-  const bool refreshed = win.Cmd_Refresh();
-  return refreshed && win.Bases_Ok() ? kExitOk : kExitFailure;
+  // A start-up refresh that failed has said why already.
+  const bool refreshed = !win.Mat_Files_Current || win.Cmd_Refresh();
+  // A workbook that did not come in whole leaves the material files pending.
+  return refreshed && win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
 }
 
 // The command ran, but on bases or thermochemical data older than the files given to it.
@@ -95,6 +98,8 @@ bool On_Previous_Data(Main_Win& win) { return win.Refresh_Failed || win.Bases().
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
+  // Before any start-up, which would refresh the bases from a newer workbook.
+  if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
   Main_Win win(Standard_Factory(), options.config);
   win.Setup_Window();
   int status = Dispatch(win, options);

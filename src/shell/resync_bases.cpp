@@ -88,7 +88,9 @@ bool Main_Win::Resync_Bases() {
     return false;
   }
   if (!dropped.empty()) {
-    std::string text = Ansi("Matières absentes des bases, retirées de l'étude :") + dropped_lines;
+    std::string text =
+        Ansi("Les bases ne contiennent plus ces matières : elles sont retirées de l'étude.") +
+        dropped_lines;
     if (!Untitled && Path_Exists(config_.Data_File_Name)) {
       if (!Keep_Backup()) {
         Restore_Study(std::move(text_before));
@@ -97,8 +99,7 @@ bool Main_Win::Resync_Bases() {
       text += Ansi("\nL'étude précédente est gardée dans ") +
               Path_Text(Backup_Name(config_.Data_File_Name)) + ".";
     }
-    UI().Message_Box(Ansi("Mise à jour de la présélection"), text, Msg_Buttons::Ok,
-                     Msg_Icon::Exclamation);
+    UI().Message_Box(kProgramTitle, text, Msg_Buttons::Ok, Msg_Icon::Exclamation);
   }
   Show_Text(project_text_.get(), config_.Data_File_Name);
   Data_Shown = true;

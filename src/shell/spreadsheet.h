@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/workbook_export.h"
 #include "thermo/compile_thermo.h"  // Exported_Text_Path
 
 namespace meltora {
@@ -13,5 +14,13 @@ struct Config_Data;
 // reader appends is dropped when the name with it is not an executable and the name without it
 // is.
 std::vector<std::string> Spreadsheet_Argv(const Config_Data& config);
+
+// The sheets of the workbook, FERRAILLES, FONTES and ADDITIONS, each with the exported text
+// file of its base.
+std::vector<Workbook_Sheet> Workbook_Sheets(const Config_Data& config);
+
+// What is said when the spreadsheet cannot be started: the command tried and how to install
+// it (Windows-1252).
+std::string Spreadsheet_Start_Failure(const std::vector<std::string>& argv);
 
 }  // namespace meltora

@@ -72,7 +72,8 @@ TEST_F(Cli_Files, AnOlderStudyThatLosesMaterialsSaysSoAndKeepsItsPreviousForm) {
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
   const Process_Result r = Cli({"--quiet", "bed", "etudes/UTF8.D"});
-  EXPECT_NE(r.err.find("Matières absentes des bases, retirées de l'étude :\n  E40 broy"),
+  EXPECT_NE(r.err.find("Les bases ne contiennent plus ces matières : elles sont retirées de "
+                       "l'étude.\n  E40 broy"),
             std::string::npos)
       << r.err;
   EXPECT_NE(r.err.find("prix 390.0 EUR/t"), std::string::npos) << r.err;

@@ -351,10 +351,16 @@ TEST_F(Window_Test, AFatalErrorShowsItsTwoBoxesAndEndsTheProgram) {
 
 TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFiles) {
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
-  Write_Bytes(runtime_.Base("MATIERES.ods"), "classeur");
-  std::filesystem::last_write_time(
-      Native_Path(runtime_.Base("MATIERES.ods")),
-      std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  Write_Bytes(runtime_.Base("MATIERES.fods"), "classeur");
+  const auto in_hours = [&](const char* name, int hours) {
+    std::filesystem::last_write_time(Native_Path(runtime_.Base(name)),
+                                     std::filesystem::file_time_type::clock::now() +
+                                         std::chrono::hours(hours));
+  };
+  // Newer than the scrap base; the exported scrap file and the two other bases newer still,
+  // so that the refresh takes the exported file in without converting the workbook.
+  in_hours("MATIERES.fods", 1);
+  for (const char* newer : {"FERRAILLES.TXT", "FONTES.BAS", "ADDITIONS.BAS"}) in_hours(newer, 2);
   Start();
   EXPECT_TRUE(Read_Bytes(runtime_.Base("FERRAILLES.TXT")).empty()) << "converted and deleted";
   EXPECT_TRUE(Win().Bases_Ok());

@@ -53,9 +53,9 @@ TEST_F(Resync_Test, DroppedMaterialsAreListedWithTheirValuesAndTheStudyKeptAsBak
   auto win = Start();
   ASSERT_TRUE(win->Open_Study(runtime_.Study("ANCIENNE.D")));
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].caption, Ansi("Mise à jour de la présélection"));
+  EXPECT_EQ(ui_.messages[0].caption, "Meltora");
   EXPECT_EQ(ui_.messages[0].text,
-            Ansi("Matières absentes des bases, retirées de l'étude :\n"
+            Ansi("Les bases ne contiennent plus ces matières : elles sont retirées de l'étude.\n"
                  "  E40 broyee : prix 390.0 EUR/t, mini * kg/tfl, maxi * kg/tfl, mini * kt/an, "
                  "maxi * kt/an\n"
                  "  Bocages mecaniques : prix 360.0 EUR/t, mini * kg/tfl, maxi 300.0 kg/tfl, "
