@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 root="$PWD"
 seconds="${1:-600}"
 jobs="${FUZZ_JOBS:-6}"
-scripts/deps.sh >&2
+scripts/deps.sh clang libclang-rt-dev >&2
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" >&2
