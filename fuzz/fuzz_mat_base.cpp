@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (base == nullptr) return 0;
   try {
     bool not_found = true;
-    auto text = Read_Lines(fuzzing::Runtime().Study("GRISE_VF.D"), 1, 0, not_found,
-                           &Standard_Factory());
+    auto text =
+        Read_Lines(fuzzing::Runtime().Study("GRISE_VF.D"), 1, 0, not_found, &Standard_Factory());
     bool ok = false;
     auto model = MD(&Standard_Factory(), *text, win.Names_Of_Bases(), ok);
     if (!ok) return 0;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "fuzz_support.h"
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "materials/extract_materials.h"
 #include "materials/mat_base.h"
 #include "materials/read_mat_text.h"
@@ -13,8 +13,7 @@
 #include "text/name_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      meltora::fuzzing::Temp_Path("meltora_fuzz_base.TXT");
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_base.TXT");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

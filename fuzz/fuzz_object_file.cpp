@@ -4,13 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "fuzz_support.h"
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "shell/standard_factory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      meltora::fuzzing::Temp_Path("meltora_fuzz_object.bin");
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_object.bin");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -52,7 +52,8 @@ inline std::string Temp_Path(const std::string& name) {
 }
 
 inline void Write_File(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {

@@ -5,16 +5,15 @@
 #include <fstream>
 #include <string>
 
-#include "fuzz_support.h"
 #include "foundation/matrices.h"
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "models/tab_poly.h"
 #include "shell/standard_factory.h"
 #include "thermo/thermo_base.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      meltora::fuzzing::Temp_Path("meltora_fuzz_thermo.d");
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_thermo.d");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -93,7 +93,9 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
 }
 
 // The command ran, but on bases or thermochemical data older than the files given to it.
-bool On_Previous_Data(Main_Win& win) { return win.Refresh_Failed || win.Bases().Compile_Failed(); }
+bool On_Previous_Data(Main_Win& win) {
+  return win.Refresh_Failed || win.Bases().Compile_Failed();
+}
 
 }  // namespace
 
@@ -104,8 +106,9 @@ int Run_Cli(const Cli_Options& options) {
   win.Setup_Window();
   int status = Dispatch(win, options);
   if (status == kExitOk && On_Previous_Data(win)) {
-    status = Fail("les nouvelles données n'ont pas pu être prises en compte : la commande a "
-                  "utilisé les données précédentes");
+    status = Fail(
+        "les nouvelles données n'ont pas pu être prises en compte : la commande a "
+        "utilisé les données précédentes");
   }
   // Quitting: a study that could not be saved is not given up silently.
   if (!win.Can_Close() && status == kExitOk) return kExitFailure;

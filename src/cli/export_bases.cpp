@@ -13,12 +13,10 @@
 namespace meltora {
 
 int Export_Bases(const Cli_Options& options, const Sheet_Converter& converter) {
-  const std::string config_path =
-      options.config.empty() ? kDefaultConfigName : options.config;
+  const std::string config_path = options.config.empty() ? kDefaultConfigName : options.config;
   Config_Data config;
   if (!Rd_Config(config_path, config)) {
-    std::cerr << "meltora-cli : fichier de configuration introuvable : " << config_path
-              << '\n';
+    std::cerr << "meltora-cli : fichier de configuration introuvable : " << config_path << '\n';
     return kExitFailure;
   }
   const std::string workbook = Base_Path(config, config.Excel_Workbook);

@@ -2,8 +2,8 @@
 
 #include "foundation/obj_factory.h"
 #include "foundation/obj_file.h"
-#include "platform/file_error.h"
 #include "output/print_output.h"
+#include "platform/file_error.h"
 
 namespace meltora {
 namespace {

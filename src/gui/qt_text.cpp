@@ -14,6 +14,8 @@ QString Path_To_Qt(const std::string& path) {
   return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-std::string Path_From_Qt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Path_From_Qt(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace meltora::gui

@@ -35,9 +35,13 @@ mode_t Creation_Mode() {
 }
 
 // The temporaries of a file are ".NAME.PID.XXXXXX": the saving process is in the name.
-std::string Temp_Prefix(const std::string& path) { return "." + Name_Of(path) + "."; }
+std::string Temp_Prefix(const std::string& path) {
+  return "." + Name_Of(path) + ".";
+}
 
-bool Process_Alive(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
+bool Process_Alive(pid_t pid) {
+  return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
 
 // Removes the temporaries that an interrupted save of the same file left behind.
 void Remove_Leftovers(const std::string& path) {

@@ -16,8 +16,12 @@ std::optional<File_Fault> fault;
 
 }  // namespace
 
-int Last_File_Error() { return last_error; }
-void Set_File_Error(int error) { last_error = error; }
+int Last_File_Error() {
+  return last_error;
+}
+void Set_File_Error(int error) {
+  last_error = error;
+}
 
 std::string File_Error_Text(int error) {
   switch (error) {
@@ -55,8 +59,12 @@ std::string Reason_Suffix() {
   return reason.empty() ? reason : " : " + reason;
 }
 
-void Inject_File_Fault(const File_Fault& f) { fault = f; }
-void Clear_File_Fault() { fault.reset(); }
+void Inject_File_Fault(const File_Fault& f) {
+  fault = f;
+}
+void Clear_File_Fault() {
+  fault.reset();
+}
 
 int Injected_Failure(File_Step step, const std::string& target) {
   if (!fault || fault->step != step || !target.ends_with(fault->target)) return 0;

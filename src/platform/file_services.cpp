@@ -39,8 +39,7 @@ std::optional<std::string> Read_Up_To(int fd, std::size_t max_bytes) {
 bool File_Readable(const std::string& path) {
   const std::string native = Native_Path(path);
   struct stat st {};
-  return stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         access(native.c_str(), R_OK) == 0;
+  return stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(native.c_str(), R_OK) == 0;
 }
 
 bool Path_Exists(const std::string& path) {
@@ -51,7 +50,8 @@ bool Path_Exists(const std::string& path) {
 bool Delete_File(const std::string& path) { return std::remove(Native_Path(path).c_str()) == 0; }
 
 bool Same_File(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return stat(Native_Path(a).c_str(), &sa) == 0 && stat(Native_Path(b).c_str(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -9,7 +9,7 @@ namespace meltora {
 
 // Size limits of what is read whole into memory, by kind of file.
 inline constexpr std::size_t kMaxConfigBytes = std::size_t{64} << 10;  // the configuration
-inline constexpr std::size_t kMaxTextBytes = std::size_t{4} << 20;     // studies, templates, sources
+inline constexpr std::size_t kMaxTextBytes = std::size_t{4} << 20;  // studies, templates, sources
 inline constexpr std::size_t kMaxObjectBytes = std::size_t{64} << 20;  // compiled bases
 
 // A regular file that can be opened for reading.

@@ -38,8 +38,12 @@ std::string Native_Path(const std::string& path) {
   return native;
 }
 
-std::string Path_From_Text(const std::string& ansi_text) { return Utf8(ansi_text); }
+std::string Path_From_Text(const std::string& ansi_text) {
+  return Utf8(ansi_text);
+}
 
-std::string Path_Text(const std::string& path) { return Ansi(path); }
+std::string Path_Text(const std::string& path) {
+  return Ansi(path);
+}
 
 }  // namespace meltora

@@ -44,8 +44,7 @@ bool Main_Win::Cmd_Refresh() {
     any = true;
     const bool readable = File_Readable(text_path);
     bool ok = false;
-    std::unique_ptr<Mat_Base> base =
-        readable ? Read_Mat_Text(factory_, text_path, ok) : nullptr;
+    std::unique_ptr<Mat_Base> base = readable ? Read_Mat_Text(factory_, text_path, ok) : nullptr;
     // A base that cannot be written, or an export that cannot be read, keeps its text file,
     // so that the export is not lost.
     const bool saved = ok && base->Save_File(Base_Path(config_, *file.name)) == 0;

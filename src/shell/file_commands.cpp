@@ -41,9 +41,10 @@ bool Main_Win::Save_Data() {
   if (project_text_ == nullptr || name.empty() ||
       Print_Output::Destination_Of(name) != Print_Output::Destination::File ||
       !Open_Print(name, *project_text_)) {
-    UI().Message_Box("Erreur",
-                     Ansi("Ecriture du fichier ") + Path_Text(name) + " impossible" + Reason_Suffix() + ".",
-                     Msg_Buttons::Ok, Msg_Icon::Stop);
+    UI().Message_Box(
+        "Erreur",
+        Ansi("Ecriture du fichier ") + Path_Text(name) + " impossible" + Reason_Suffix() + ".",
+        Msg_Buttons::Ok, Msg_Icon::Stop);
     return false;
   }
   Modified = false;
@@ -60,7 +61,8 @@ bool Main_Win::Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& fil
   const bool empty = lines->GetCount() == 0 || (lines->GetCount() == 1 && File_Empty(path));
   if (not_found || empty) {
     const std::string reason = not_found ? Reason_Suffix() : std::string();
-    UI().Message_Box("Erreur", "Lecture du fichier " + Path_Text(path) + " impossible" + reason + ".",
+    UI().Message_Box("Erreur",
+                     "Lecture du fichier " + Path_Text(path) + " impossible" + reason + ".",
                      Msg_Buttons::Ok, Msg_Icon::None);
     return false;
   }

@@ -106,10 +106,9 @@ void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>
 
 bool Main_Win::Can_Close() {
   if (!Modified) return true;
-  const Msg_Answer answer =
-      UI().Message_Box(Ansi("Le fichier ") + Path_Text(config_.Data_File_Name) + Ansi(" a changé"),
-                       "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel,
-                       Msg_Icon::Question);
+  const Msg_Answer answer = UI().Message_Box(
+      Ansi("Le fichier ") + Path_Text(config_.Data_File_Name) + Ansi(" a changé"),
+      "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel, Msg_Icon::Question);
   if (answer == Msg_Answer::Cancel) return false;
   if (answer == Msg_Answer::Yes) {
     Cmd_Save();

@@ -32,7 +32,9 @@ std::unique_ptr<Line_List> Copy_Lines(const Line_List& lines) {
 }
 
 // A limit as the study writes it: "*" when not set.
-std::string Limit_Text(double value) { return value < 0.0 ? "*" : Trimmed(Fixed_Text(value, 0, 1)); }
+std::string Limit_Text(double value) {
+  return value < 0.0 ? "*" : Trimmed(Fixed_Text(value, 0, 1));
+}
 
 // One line per material of the study that the rebuild drops, with what the study held for it.
 std::string Dropped_Lines(const Project_Model& model, const std::vector<int>& dropped) {
@@ -65,7 +67,9 @@ std::vector<int> Dropped_Materials(const Project_Model& model, const Base_Names&
 
 }  // namespace
 
-std::string Backup_Name(const std::string& study) { return Before_First_Dot(study) + ".BAK"; }
+std::string Backup_Name(const std::string& study) {
+  return Before_First_Dot(study) + ".BAK";
+}
 
 bool Main_Win::Resync_Bases() {
   // Without all the bases the rebuild would drop the materials of a missing one.

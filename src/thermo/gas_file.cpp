@@ -61,7 +61,7 @@ Gas_Items Read_Gas_File(Obj_Factory& factory, const std::string& gas_path) {
       Read_Source(factory, gas_path, Failure("Mel_Ent", "Fichier données texte Gaz introuvable."));
   if (!Find_Registry(*lines, {"GAZ", "CO", "CO2"})) {
     Fail({kUnit, Ansi("Registre gaz simples du fichier données \"") + Path_Text(gas_path) +
-                  "\" intouvable."});
+                     "\" intouvable."});
   }
   Gas_Items gas;
   auto names = Gas_Names_Of(lines->Current_Text());

@@ -85,8 +85,9 @@ void Loaded_Bases::Load_Thermo(const Config_Data& config) {
   if (data->GetStatus() != 0 || !thermo_.Bind_Thermo(std::move(data))) {
     std::string text = Ansi("Lecture Fichier données THERMOPHYSIQUES impossible");
     if (Last_File_Error() == kErrorDamaged) {
-      text += Ansi(" : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier des bases : "
-                   "le prochain démarrage le refait.");
+      text += Ansi(
+          " : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier des bases : "
+          "le prochain démarrage le refait.");
     }
     Report(text);
   }

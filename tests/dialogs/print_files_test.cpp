@@ -88,8 +88,7 @@ TEST_F(Print_Files_Test, OkStoresTheChoicesAndPrintsTheChosenTextsInOrder) {
   const int bed_lines = win_->Bed_Text()->GetCount();
   ASSERT_GT(win_->Page_Breaks().GetCount(), 0) << "the detailed results have page breaks";
   // Titled by the files' names, in the code page of printed text.
-  std::vector<Job> expected = {
-      {Ansi(config.Data_File_Name), 1, win_->Project_Text()->GetCount()}};
+  std::vector<Job> expected = {{Ansi(config.Data_File_Name), 1, win_->Project_Text()->GetCount()}};
   for (const Line_Stretch& s : Print_Stretches(bed_lines, &win_->Page_Breaks())) {
     expected.push_back({Ansi(config.Bed_Result_Name), s.first, s.last});
   }

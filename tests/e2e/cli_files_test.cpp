@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 class Cli_Files : public E2e_Runtime {
  protected:
-  fs::path Native(const std::string& relative) const { return fs::path(runtime_.Native()) / relative; }
+  fs::path Native(const std::string& relative) const {
+    return fs::path(runtime_.Native()) / relative;
+  }
 };
 
 TEST_F(Cli_Files, AnyNameTheSystemAcceptsIsTheFileUsed) {
@@ -38,7 +40,8 @@ TEST_F(Cli_Files, InputsThatAreNotFilesAreRefusedWithTheReason) {
     std::string study, message;
   };
   const Case cases[] = {
-      {"etudes/tube.D", "Lecture du fichier etudes/tube.D impossible : ce n'est pas un fichier ordinaire."},
+      {"etudes/tube.D",
+       "Lecture du fichier etudes/tube.D impossible : ce n'est pas un fichier ordinaire."},
       {"/dev/zero", "Lecture du fichier /dev/zero impossible : ce n'est pas un fichier ordinaire."},
       {"etudes/dossier.D", "Lecture du fichier etudes/dossier.D impossible : c'est un dossier."},
   };

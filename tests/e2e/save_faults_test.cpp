@@ -10,9 +10,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_run.h"
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/file_error.h"
-#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 #include "support/runtime_dir.h"
@@ -67,7 +67,9 @@ struct Save_Path {
   std::string message;  // UTF-8; "%R" stands for the reason
 };
 
-std::string Reason(int error) { return Utf8(File_Error_Text(error)); }
+std::string Reason(int error) {
+  return Utf8(File_Error_Text(error));
+}
 
 void Copy_Source(const Runtime_Dir& r, const char* name) {
   Write_Bytes(r.Base(name), Read_Bytes(Source_File(std::string("data/") + name)));
@@ -165,7 +167,8 @@ TEST_F(Save_Faults, EveryCommandSavePathKeepsThePreviousFileAndSaysSo) {
         EXPECT_EQ(run.status, kExitFailure) << label << "\n" << run.said;
         EXPECT_EQ(Content(file), before) << label;
         EXPECT_NE(run.said.find(Expanded(path.message, file, error)), std::string::npos)
-            << label << "\n" << run.said;
+            << label << "\n"
+            << run.said;
       }
     }
   }
@@ -186,8 +189,8 @@ TEST_F(Save_Faults, SaveAsAndTheConfigurationKeepThePreviousFile) {
       EXPECT_FALSE(win.Save_As(copy));
       EXPECT_EQ(Read_Bytes(copy), "previous study");
       ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].text, "Ecriture du fichier " + Ansi(copy) + " impossible : " +
-                                         File_Error_Text(error) + ".");
+      EXPECT_EQ(ui.messages[0].text, "Ecriture du fichier " + Ansi(copy) +
+                                         " impossible : " + File_Error_Text(error) + ".");
 
       const std::string config = Read_Bytes(runtime.Absolute_Config());
       Inject_File_Fault({step, error, 0, false, "Absolu.OPT"});

@@ -15,8 +15,8 @@ namespace {
 
 using testing::Read_Bytes;
 using testing::Scrap_Text;
-using testing::Write_Base;
 using testing::Temp_Dir;
+using testing::Write_Base;
 using testing::Write_Bytes;
 
 TEST(Checksum, IsTheStandardCrc32SealedWithTheCount) {

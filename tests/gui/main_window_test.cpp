@@ -216,8 +216,9 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   modals_.Click("Annuler");
   Window().close();
   ASSERT_EQ(modals_.seen.size(), 1u);
-  EXPECT_EQ(modals_.seen[0].title,
-            gui::To_Qt(Ansi("Le fichier ") + Ansi(runtime_.Study("GRISE_VF.D")) + Ansi(" a changé")));
+  EXPECT_EQ(
+      modals_.seen[0].title,
+      gui::To_Qt(Ansi("Le fichier ") + Ansi(runtime_.Study("GRISE_VF.D")) + Ansi(" a changé")));
   EXPECT_EQ(modals_.seen[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(modals_.seen[0].buttons.size(), 3);
   for (const char* button : {"&Oui", "&Non", "Annuler"}) {

@@ -118,9 +118,9 @@ TEST(AtomicFile, TheTemporaryOfAnInterruptedSaveIsRemovedByTheNextSave) {
   Write_Bytes(live, "x");
   ASSERT_TRUE(Write_File_Atomically(path, "next"));
   EXPECT_EQ(Read_Bytes(path), "next");
-  EXPECT_EQ(Entries(dir.Native()),
-            (std::vector<std::string>{fs::path(other).filename(), fs::path(live).filename(),
-                                      "ETUDE.D"}));
+  EXPECT_EQ(
+      Entries(dir.Native()),
+      (std::vector<std::string>{fs::path(other).filename(), fs::path(live).filename(), "ETUDE.D"}));
 }
 
 }  // namespace

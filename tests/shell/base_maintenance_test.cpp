@@ -207,8 +207,9 @@ TEST_F(Base_Maintenance_Test, RefreshDropsAMaterialRemovedFromItsBase) {
   win->Cmd_Refresh();
   // The user is told what left the study.
   ASSERT_EQ(ui_.messages.size(), 1u);
-  const std::string gone = Ansi("Les bases ne contiennent plus ces matières : elles sont "
-                                "retirées de l'étude.\n  E40 broyée : prix 390.0 EUR/t");
+  const std::string gone = Ansi(
+      "Les bases ne contiennent plus ces matières : elles sont "
+      "retirées de l'étude.\n  E40 broyée : prix 390.0 EUR/t");
   EXPECT_EQ(ui_.messages[0].text.substr(0, gone.size()), gone);
   const Name_List& names = win->Project_Data()->Sel_Names();
   EXPECT_EQ(names.GetCount(), 7);

@@ -206,7 +206,7 @@ TEST_F(Main_Win_Test, ACloseThatWouldLoseTheStudyIsRefused) {
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[1].caption, "Erreur");
   EXPECT_EQ(ui_.messages[1].text, "Ecriture du fichier " + Ansi(runtime_.Path()) +
-                                          "absent/X.D impossible : fichier ou dossier introuvable.");
+                                      "absent/X.D impossible : fichier ou dossier introuvable.");
 }
 
 TEST_F(Main_Win_Test, SaveOfANewStudyAsksForAName) {
@@ -234,7 +234,8 @@ TEST_F(Main_Win_Test, OpeningFiles) {
   EXPECT_EQ(ui_.offered_names.back(), "*.D");
   ASSERT_FALSE(ui_.messages.empty());
   EXPECT_EQ(ui_.messages.back().caption, "Erreur");
-  EXPECT_EQ(ui_.messages.back().text, "Lecture du fichier " + Ansi(Study("VIDE.D")) + " impossible.");
+  EXPECT_EQ(ui_.messages.back().text,
+            "Lecture du fichier " + Ansi(Study("VIDE.D")) + " impossible.");
   EXPECT_FALSE(win->Data_Open) << "the open command closed the study first";
 
   // 301 offers the current results name; cancelled, it still leaves the data unshown.

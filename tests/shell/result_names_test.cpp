@@ -48,7 +48,8 @@ TEST(Input_Replaced_By, AResultsNameThatReachesAnInputFileIsNamed) {
   config.Scrap_File = "FERRAILLES.BAS";
   config.Data_Template = "DONNEES.CAN";
   config.Data_File_Name = dir.File("ETUDE.LIT");
-  for (const char* name : {"ETUDE.LIT", "Mel_Def.OPT", "FERRAILLES.BAS", "DONNEES.CAN", "AUTRE.D"}) {
+  for (const char* name :
+       {"ETUDE.LIT", "Mel_Def.OPT", "FERRAILLES.BAS", "DONNEES.CAN", "AUTRE.D"}) {
     testing::Write_Bytes(dir.File(name), "x");
   }
   std::filesystem::create_hard_link(dir.File("AUTRE.D"), dir.File("LIEN.LIT"));

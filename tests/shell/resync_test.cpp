@@ -26,8 +26,12 @@ class Resync_Test : public ::testing::Test {
   // than the bases.
   std::string Old_Study(const std::string& name) {
     std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
-    for (const auto& [from, to] : {std::pair{"E40 broy\xE9" "e", "E40 broyee"},
-                                   std::pair{"Bocages m\xE9" "caniques", "Bocages mecaniques"}}) {
+    for (const auto& [from, to] : {std::pair{"E40 broy\xE9"
+                                             "e",
+                                             "E40 broyee"},
+                                   std::pair{"Bocages m\xE9"
+                                             "caniques",
+                                             "Bocages mecaniques"}}) {
       const std::size_t at = study.find(from);
       EXPECT_NE(at, std::string::npos);
       study.replace(at, std::string(from).size(), to);

@@ -30,7 +30,9 @@ Temp_Dir::~Temp_Dir() {
   std::filesystem::remove(std::filesystem::path(native_).parent_path().parent_path(), ignored);
 }
 
-std::string Temp_Dir::Text() const { return Ansi(native_); }
+std::string Temp_Dir::Text() const {
+  return Ansi(native_);
+}
 
 void Write_Bytes(const std::string& ansi_path, const std::string& bytes) {
   std::ofstream out(Native_Path(ansi_path), std::ios::binary);

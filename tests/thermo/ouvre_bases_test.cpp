@@ -186,9 +186,11 @@ TEST_F(OuvreBases, ACorruptedOrForeignFileIsAReadFailure) {
   const std::string thermo_message = Ansi("Lecture Fichier données THERMOPHYSIQUES impossible");
   // A cut file fails its checksum, and the message says how to make it again.
   const std::string thermo_damaged =
-      thermo_message + Ansi(" : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier "
-                            "des bases : le prochain démarrage le refait.");
-  const std::string scrap_damaged = Ansi("Lecture fichier FERRAILLES impossible : fichier endommagé.");
+      thermo_message + Ansi(
+                           " : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier "
+                           "des bases : le prochain démarrage le refait.");
+  const std::string scrap_damaged =
+      Ansi("Lecture fichier FERRAILLES impossible : fichier endommagé.");
   const Case cases[] = {
       {"THERMO.D", thermo.substr(0, thermo.size() / 2), thermo_damaged.c_str()},
       {"THERMO.D", thermo.substr(0, thermo.size() - 1), thermo_damaged.c_str()},
