@@ -69,6 +69,17 @@ void Remove_Leftovers(const std::string& path) {
   }
 }
 
+// A symbolic link is saved through: the file it names is replaced, the link stays.
+std::string Link_Target(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  char* real = realpath(path.c_str(), nullptr);
+  if (real == nullptr) return path;
+  std::string target = real;
+  std::free(real);
+  return target;
+}
+
 bool Fail(int error) {
   Set_File_Error(error);
   return false;
@@ -78,8 +89,9 @@ bool Fail(int error) {
 
 Atomic_File::~Atomic_File() { Abort(); }
 
-bool Atomic_File::Open(const std::string& path) {
+bool Atomic_File::Open(const std::string& link_or_path) {
   Abort();
+  const std::string path = Link_Target(link_or_path);
   target_ = path;
   failed_ = false;
   struct stat existing {};

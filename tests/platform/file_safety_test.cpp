@@ -73,6 +73,18 @@ TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(Entries(dir.Native()), std::vector<std::string>{"lecture seule.D"});
 }
 
+TEST(AtomicFile, ASymbolicLinkStaysALinkToTheSavedFile) {
+  Temp_Dir dir;
+  fs::create_directory(dir.Native() + "ailleurs");
+  const std::string real = dir.Native() + "ailleurs/ETUDE.D";
+  Write_Bytes(real, "old");
+  fs::create_symlink(real, dir.Native() + "LIEN.D");
+  ASSERT_TRUE(Write_File_Atomically(dir.Native() + "LIEN.D", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir.Native() + "LIEN.D"));
+  EXPECT_EQ(Read_Bytes(real), "new");
+  EXPECT_EQ(Entries(dir.Native() + "ailleurs"), std::vector<std::string>{"ETUDE.D"});
+}
+
 TEST(AtomicFile, EveryFailingStepKeepsThePreviousFileAndLeavesNothing) {
   Temp_Dir dir;
   const std::string path = dir.Native() + "étude.D";
