@@ -371,7 +371,7 @@ TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFil
 
 TEST_F(Window_Test, ACommandWithoutItsDialogSaysSoAndChangesNothing) {
   Start();
-  App().Commands().Register(604, nullptr);  // whether its dialog exists or not
+  App().Commands().Register(607, nullptr);  // whether its dialog exists or not
   Choose_Files({runtime_.Study("GRISE_VF.D")});
   Key(Qt::Key_O, Qt::ControlModifier);
   modals_.Click("OK");
