@@ -20,6 +20,7 @@ const char* const kCliUsage =
     "  --increment N    résultats nommés des 6 premiers caractères de l'étude suivis de N\n"
     "  --quiet          n'affiche pas les résultats\n"
     "  --help           ce texte\n"
+    "  --               la fin des options (pour un nom qui commence par -)\n"
     "code de sortie : 0 fait, 1 erreur, 2 erreur d'usage, 3 pas de solution\n";
 
 namespace {
@@ -42,10 +43,15 @@ const std::map<std::string, std::size_t>& Arities() {
 std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::string& error) {
   Cli_Options options;
   std::vector<std::string> positional;
+  bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
+    if (options_ended) {
+      positional.push_back(arg);  // a file name that starts with "-"
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;

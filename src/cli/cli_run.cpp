@@ -46,30 +46,31 @@ void Apply_Options(Main_Win& win, const Cli_Options& options) {
 }
 
 int Compute(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
+  const std::string study = options.arguments[0];
   if (!win.Open_Study(study)) return kExitFailure;
   Apply_Options(win, options);
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
   Warn_Missing_Materials(win);
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
+  if (outcome == Command_End::Refused) return kExitFailure;
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
   return kExitOk;
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
+  const std::string study = options.arguments[0];
   if (Path_Exists(study)) return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
   return win.Save_As(study) ? kExitOk : kExitFailure;
 }
 
 int Programme(Main_Win& win, const Cli_Options& options) {
-  if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
+  if (!win.Open_Study(options.arguments[0])) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : pas de programme");
   Warn_Missing_Materials(win);
-  switch (win.Write_Programme(Ansi(options.arguments[1]))) {
+  switch (win.Write_Programme(options.arguments[1])) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
@@ -86,9 +87,14 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
   // A start-up refresh that failed has said why already.
-  if (win.Mat_Files_Current) win.Cmd_Refresh();
+  const bool refreshed = !win.Mat_Files_Current || win.Cmd_Refresh();
   // A workbook that did not come in whole leaves the material files pending.
-  return win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
+  return refreshed && win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
+}
+
+// The command ran, but on bases or thermochemical data older than the files given to it.
+bool On_Previous_Data(Main_Win& win) {
+  return win.Refresh_Failed || win.Bases().Compile_Failed();
 }
 
 }  // namespace
@@ -96,9 +102,14 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
 int Run_Cli(const Cli_Options& options) {
   // Before any start-up, which would refresh the bases from a newer workbook.
   if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
-  Main_Win win(Standard_Factory(), Ansi(options.config));
+  Main_Win win(Standard_Factory(), options.config);
   win.Setup_Window();
-  const int status = Dispatch(win, options);
+  int status = Dispatch(win, options);
+  if (status == kExitOk && On_Previous_Data(win)) {
+    status = Fail(
+        "les nouvelles données n'ont pas pu être prises en compte : la commande a "
+        "utilisé les données précédentes");
+  }
   // Quitting: a study that could not be saved is not given up silently.
   if (!win.Can_Close() && status == kExitOk) return kExitFailure;
   return status;

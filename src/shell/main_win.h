@@ -39,7 +39,11 @@ inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
 // How a computing command ended.
-enum class Command_End { Done, No_Results, Cancelled };
+// Refused: the results would have replaced an input file; nothing was computed.
+enum class Command_End { Done, No_Results, Cancelled, Refused };
+
+// NAME.BAK beside the study NAME.EXT: the study as it was before a resync dropped materials.
+std::string Backup_Name(const std::string& study);
 
 class Main_Win {
  public:
@@ -93,9 +97,13 @@ class Main_Win {
 
   // Material base maintenance.
   void Cmd_Spreadsheet();            // 501
-  void Cmd_Refresh();                // 502
+  // True when every exported file found was converted and its base written.
+  bool Cmd_Refresh();                // 502
   bool Ask_Bases_Changed();
-  void Resync_Bases();
+  // Brings the study in line with the bases; the materials it drops are listed and, when the
+  // study is on disk, its previous form is kept as Backup_Name. False, and the study as it
+  // was, when it could not be done.
+  bool Resync_Bases();
 
   // The steps around a computing command: base-change question, save, results names, the
   // computation (true when it produced its results text), then the results shown and the
@@ -115,6 +123,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // A refresh since the start reported a problem: the bases may be the previous ones.
+  bool Refresh_Failed = false;
   // The headless spreadsheet that turns the workbook into the exported material files.
   Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
@@ -171,6 +181,12 @@ class Main_Win {
   // The chosen path read into slot (same effects as the above after the choice).
   bool Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
                       const std::string& path);
+  // False, and the refusal shown, when writing the results file would replace an input file.
+  bool Results_Name_Free(const std::string& result_name);
+  // The study file copied to its Backup_Name; false, and the failure shown, when it cannot be.
+  bool Keep_Backup();
+  // The study text put back, with its model read again from it.
+  void Restore_Study(std::unique_ptr<Line_List> text);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 

@@ -149,7 +149,8 @@ TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   // A folder that does not exist: reported, and the status says so.
   const Process_Result nowhere = Cli({"new", "absent/NOUVELLE.D"});
   EXPECT_EQ(nowhere.status, 1);
-  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible."),
+  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible : fichier "
+                             "ou dossier introuvable."),
             std::string::npos)
       << nowhere.err;
 }

@@ -91,7 +91,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   ASSERT_EQ(offered_.size(), 1u);
   EXPECT_TRUE(offered_[0].initial_name.isEmpty()) << "the pattern is offered, not a name";
   EXPECT_TRUE(offered_[0].filter.contains("*.D"));
-  EXPECT_EQ(offered_[0].folder, gui::To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
+  EXPECT_EQ(offered_[0].folder, gui::Path_To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
@@ -117,7 +117,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   Choose_Files({std::nullopt});
   Click_Menu(301);
   EXPECT_EQ(offered_.back().initial_name, "GRISE_VF.LIT");
-  EXPECT_EQ(offered_.back().folder, gui::To_Qt(runtime_.Path() + "etudes/"));
+  EXPECT_EQ(offered_.back().folder, gui::Path_To_Qt(runtime_.Path() + "etudes/"));
   EXPECT_EQ(Win().Shown_Text, Win().Bed_Text().get());
 
   // The pivot values from the menu; then the study shown again by its key.
@@ -216,8 +216,9 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   modals_.Click("Annuler");
   Window().close();
   ASSERT_EQ(modals_.seen.size(), 1u);
-  EXPECT_EQ(modals_.seen[0].title,
-            gui::To_Qt(Ansi("Le fichier ") + runtime_.Study("GRISE_VF.D") + Ansi(" a changé")));
+  EXPECT_EQ(
+      modals_.seen[0].title,
+      gui::To_Qt(Ansi("Le fichier ") + Ansi(runtime_.Study("GRISE_VF.D")) + Ansi(" a changé")));
   EXPECT_EQ(modals_.seen[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(modals_.seen[0].buttons.size(), 3);
   for (const char* button : {"&Oui", "&Non", "Annuler"}) {

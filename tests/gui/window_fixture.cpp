@@ -94,7 +94,7 @@ void Window_Test::Start(const std::string& config_path) {
     const std::optional<std::string> path = files_.front();
     files_.pop_front();
     if (!path) return std::nullopt;
-    return gui::To_Qt(*path);
+    return gui::Path_To_Qt(*path);
   });
   Window().resize(960, 640);
   app_->Start(false);

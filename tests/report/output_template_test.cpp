@@ -179,7 +179,7 @@ TEST(OutWrite, ADestinationThatCannotBeWrittenIsFatal) {
   EXPECT_THROW(t.tpl.Out_Write(t.report, path), Fatal_Exit);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(Utf8(ui.messages[0].caption), "Erreur fatale, unité Mel_Out / Out_Write");
-  EXPECT_EQ(ui.messages[0].text, Ansi("Ecriture des résultats impossible : ") + path);
+  EXPECT_EQ(ui.messages[0].text, Ansi("Ecriture des résultats impossible : ") + Ansi(path));
   EXPECT_EQ(t.tpl.Template_Lines(), nullptr);
 }
 

@@ -176,7 +176,7 @@ TEST_F(Main_Win_Test, CanCloseAnswers) {
   EXPECT_FALSE(win->Can_Close());
   EXPECT_TRUE(win->Modified);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].caption, Ansi("Le fichier ") + Study() + Ansi(" a changé"));
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Le fichier ") + Ansi(Study()) + Ansi(" a changé"));
   EXPECT_EQ(ui_.messages[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(ui_.messages[0].buttons, Msg_Buttons::Yes_No_Cancel);
   EXPECT_TRUE(win->Can_Close());
@@ -205,7 +205,8 @@ TEST_F(Main_Win_Test, ACloseThatWouldLoseTheStudyIsRefused) {
   EXPECT_TRUE(win->Modified);
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[1].caption, "Erreur");
-  EXPECT_EQ(ui_.messages[1].text, "Ecriture du fichier " + runtime_.Path() + "absent/X.D impossible.");
+  EXPECT_EQ(ui_.messages[1].text, "Ecriture du fichier " + Ansi(runtime_.Path()) +
+                                      "absent/X.D impossible : fichier ou dossier introuvable.");
 }
 
 TEST_F(Main_Win_Test, SaveOfANewStudyAsksForAName) {
@@ -233,7 +234,8 @@ TEST_F(Main_Win_Test, OpeningFiles) {
   EXPECT_EQ(ui_.offered_names.back(), "*.D");
   ASSERT_FALSE(ui_.messages.empty());
   EXPECT_EQ(ui_.messages.back().caption, "Erreur");
-  EXPECT_EQ(ui_.messages.back().text, "Lecture du fichier " + Study("VIDE.D") + " impossible.");
+  EXPECT_EQ(ui_.messages.back().text,
+            "Lecture du fichier " + Ansi(Study("VIDE.D")) + " impossible.");
   EXPECT_FALSE(win->Data_Open) << "the open command closed the study first";
 
   // 301 offers the current results name; cancelled, it still leaves the data unshown.

@@ -22,7 +22,7 @@ struct Fatal_Case {
 std::string With_Paths(std::string text, const std::string& thermo, const std::string& gas) {
   for (const auto& [mark, path] : {std::pair{"%T", thermo}, std::pair{"%G", gas}}) {
     const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, 2, path);
+    if (at != std::string::npos) text.replace(at, 2, Ansi(path));  // messages hold Windows-1252
   }
   return text;
 }
