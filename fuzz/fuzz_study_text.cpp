@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "quiet_ui.h"
+#include "fuzz_support.h"
 #include "project/project_model.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"

@@ -19,7 +19,7 @@ std::string Counted(int n, const char* one, const char* many) {
 }  // namespace
 
 int Check_Command(Main_Win& win, const Cli_Options& options) {
-  const std::string path = Ansi(options.arguments[0]);
+  const std::string& path = options.arguments[0];
   bool not_found = true;
   Study_Encoding encoding = Study_Encoding::Windows_1252;
   const auto lines = Read_Study(path, &win.Factory(), not_found, encoding);

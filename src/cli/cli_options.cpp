@@ -25,6 +25,7 @@ const char* const kCliUsage =
     "  --csv            bases : un tableau pour un tableur (séparateur ;)\n"
     "  --help           ce texte\n"
     "  --version        la version du programme\n"
+    "  --               la fin des options (pour un nom qui commence par -)\n"
     "code de sortie : 0 fait, 1 erreur, 2 erreur d'usage, 3 pas de solution\n";
 
 namespace {
@@ -53,10 +54,15 @@ const std::map<std::string, Arity>& Arities() {
 std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::string& error) {
   Cli_Options options;
   std::vector<std::string> positional;
+  bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
+    if (options_ended) {
+      positional.push_back(arg);  // a file name that starts with "-"
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;

@@ -38,37 +38,38 @@ void Apply_Options(Main_Win& win, const Cli_Options& options) {
 }
 
 int Compute(Main_Win& win, const Cli_Options& options) {
-  const std::string study = Ansi(options.arguments[0]);
+  const std::string study = options.arguments[0];
   if (!win.Open_Study(study)) return kExitFailure;
   Apply_Options(win, options);
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
   const bool bed = options.command == "bed";
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
-  if (outcome == Command_End::Invalid_Study) return kExitFailure;
+  if (outcome == Command_End::Refused || outcome == Command_End::Invalid_Study) {
+    return kExitFailure;
+  }
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
   return kExitOk;
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
-  const std::string study = New_Study_Path(win.Config(), Ansi(options.arguments[0]));
-  if (Path_Exists(study)) return Fail(Utf8(study) + " existe déjà : il n'est pas remplacé");
+  const std::string study = New_Study_Path(win.Config(), options.arguments[0]);
+  if (Path_Exists(study)) return Fail(study + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
   if (!win.Save_As(study)) return kExitFailure;
-  std::cout << "Étude créée : " << Utf8(study) << '\n';
+  std::cout << "Étude créée : " << study << '\n';
   return kExitOk;
 }
 
 int Programme(Main_Win& win, const Cli_Options& options) {
-  if (!win.Open_Study(Ansi(options.arguments[0]))) return kExitFailure;
+  if (!win.Open_Study(options.arguments[0])) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : pas de programme");
   if (!win.Study_Fit_For_Computing()) return kExitFailure;
-  switch (win.Write_Programme(Ansi(options.arguments[1]))) {
+  switch (win.Write_Programme(options.arguments[1])) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
-      std::cerr
-          << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
+      std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
     case LP_Export::Not_Written:
       break;
@@ -84,17 +85,31 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   return Bases_Command(win, options);
 }
 
+// The command ran, but on bases or thermochemical data older than the files given to it.
+bool On_Previous_Data(Main_Win& win) {
+  return win.Refresh_Failed || win.Bases().Compile_Failed();
+}
+
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
   // Before any start-up, which would refresh the bases from a newer workbook.
   if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
-  Main_Win win(Standard_Factory(), Ansi(options.config));
+  Main_Win win(Standard_Factory(), options.config);
   if (!win.Config_Found()) return kExitFailure;
-  // The refresh sees the bases before the start-up refresh, to say what it compiled.
-  if (options.command == "refresh") return Refresh_Command(win);
-  win.Setup_Window();
-  const int status = Dispatch(win, options);
+  int status = kExitOk;
+  if (options.command == "refresh") {
+    // The refresh looks at the bases before the start-up refresh, to say what it compiled.
+    status = Refresh_Command(win);
+  } else {
+    win.Setup_Window();
+    status = Dispatch(win, options);
+  }
+  if (status == kExitOk && On_Previous_Data(win)) {
+    status = Fail(
+        "les nouvelles données n'ont pas pu être prises en compte : la commande a "
+        "utilisé les données précédentes");
+  }
   // Quitting: a study that could not be saved is not given up silently.
   if (!win.Can_Close() && status == kExitOk) return kExitFailure;
   return status;

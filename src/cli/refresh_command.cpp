@@ -36,7 +36,7 @@ int Refresh_Command(Main_Win& win) {
   }
   win.Setup_Window();
   // A start-up refresh that failed has said why already.
-  if (win.Mat_Files_Current) win.Cmd_Refresh();
+  const bool refreshed = !win.Mat_Files_Current || win.Cmd_Refresh();
   std::string compiled;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const auto after = Written_At(Base_Path(config, *files[i]));
@@ -52,7 +52,7 @@ int Refresh_Command(Main_Win& win) {
     std::cout << "Bases compilées : " << Utf8(compiled) << '\n';
   }
   // A workbook that did not come in whole leaves the material files pending.
-  return win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
+  return refreshed && win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
 }
 
 }  // namespace meltora

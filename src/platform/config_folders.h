@@ -11,7 +11,8 @@ struct Config_Data;
 // configuration still means the same when it is written back.
 void Anchor_Folders(Config_Data& config, const std::string& path);
 
-// path as an absolute path, for messages (path itself when it cannot be made one).
+// path (the system's bytes) as an absolute path in Windows-1252, the text of messages and of
+// the configuration (path itself when it cannot be made one).
 std::string Absolute_Path(const std::string& path);
 
 }  // namespace meltora

@@ -1,5 +1,7 @@
 #include "platform/fatal_file.h"
 
+#include "platform/paths.h"
+
 namespace meltora {
 namespace {
 
@@ -19,7 +21,7 @@ void Fatal_File::Set_Line(std::int32_t line) {
 
 std::string Fatal_File::Where() {
   if (innermost == nullptr) return {};
-  std::string where = "Fichier : " + innermost->path_;
+  std::string where = "Fichier : " + Path_Text(innermost->path_);
   if (innermost->line_ > 0) where += ", ligne " + std::to_string(innermost->line_);
   return where;
 }

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_services.h"
+
 namespace meltora {
 
 inline constexpr std::size_t kMaxLineLength = 255;
 
 class Text_Reader {
  public:
-  // False when the file cannot be opened.
-  bool Open(const std::string& path);
+  // False when the file cannot be opened, is not a regular file or is larger than max_bytes.
+  bool Open(const std::string& path, std::size_t max_bytes = kMaxTextBytes);
   // Reads from bytes already in memory.
   void Open_Bytes(std::string bytes) {
     bytes_ = std::move(bytes);

@@ -13,7 +13,8 @@ namespace meltora {
 std::unique_ptr<Line_List> Read_Study(const std::string& path, Obj_Factory* factory,
                                       bool& not_found, Study_Encoding& encoding) {
   encoding = Study_Encoding::Windows_1252;
-  std::optional<std::string> bytes = path.empty() ? std::nullopt : Read_File_Bytes(path);
+  std::optional<std::string> bytes =
+      path.empty() ? std::nullopt : Read_File_Bytes(path, kMaxTextBytes);
   not_found = !bytes;
   if (!bytes) return std::make_unique<Line_List>(factory);
   if (!Is_Utf8_Text(*bytes)) return Text_Lines(std::move(*bytes), factory);

@@ -3,6 +3,7 @@
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/fatal_file.h"
+#include "platform/paths.h"
 #include "report/category_labels.h"
 #include "text/line_list.h"
 #include "text/messages.h"
@@ -113,7 +114,7 @@ void Output_Template::Out_Write(const Line_List& report, const std::string& dest
   lines_.reset();
   unit_labels_.Reset();
   if (!written) {
-    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + destination);
+    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + Path_Text(destination));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "output/print_output.h"
 #include "platform/encoding.h"
 #include "platform/fatal_file.h"
+#include "platform/file_error.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
@@ -38,11 +39,14 @@ void Main_Win::Close_Data() {
 bool Main_Win::Save_Data() {
   const std::string& name = config_.Data_File_Name;
   // An empty name would send the study to the console, not to a file.
+  Set_File_Error(0);
   if (project_text_ == nullptr || name.empty() ||
       Print_Output::Destination_Of(name) != Print_Output::Destination::File ||
       !Write_Study(name, *project_text_, study_encoding_)) {
-    UI().Message_Box("Erreur", Ansi("Ecriture du fichier ") + name + " impossible.",
-                     Msg_Buttons::Ok, Msg_Icon::Stop);
+    UI().Message_Box(
+        "Erreur",
+        Ansi("Ecriture du fichier ") + Path_Text(name) + " impossible" + Reason_Suffix() + ".",
+        Msg_Buttons::Ok, Msg_Icon::Stop);
     return false;
   }
   Modified = false;
@@ -53,14 +57,17 @@ bool Main_Win::Save_Data() {
 bool Main_Win::Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
                               const std::string& path, Study_Encoding* encoding) {
   bool not_found = true;
+  Set_File_Error(0);
   Study_Encoding read_as = Study_Encoding::Windows_1252;
   auto lines = encoding != nullptr ? Read_Study(path, &factory_, not_found, read_as)
                                    : Read_Lines(path, 1, 0, not_found, &factory_);
   // An empty file reads as one empty line: it holds nothing either.
   const bool empty = lines->GetCount() == 0 || (lines->GetCount() == 1 && File_Empty(path));
   if (not_found || empty) {
-    UI().Message_Box("Erreur", "Lecture du fichier " + path + " impossible.", Msg_Buttons::Ok,
-                     Msg_Icon::None);
+    const std::string reason = not_found ? Reason_Suffix() : std::string();
+    UI().Message_Box("Erreur",
+                     "Lecture du fichier " + Path_Text(path) + " impossible" + reason + ".",
+                     Msg_Buttons::Ok, Msg_Icon::None);
     return false;
   }
   file_name = path;
@@ -103,9 +110,9 @@ bool Main_Win::Finish_Open() {
   Increment = 1;
   const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
   const auto data = Dos_Date_Time(config_.Data_File_Name);
-  // A study with errors is not rewritten: its wrong values would be saved as read.
-  if (scrap && data && *data < *scrap && !Check_Open_Study().Has_Errors()) {
-    Resync_Bases();
+  // A save follows only a resync that succeeded; a study with errors is not rewritten, as its
+  // wrong values would be saved as read.
+  if (scrap && data && *data < *scrap && !Check_Open_Study().Has_Errors() && Resync_Bases()) {
     Save_Data();
   }
   return true;
@@ -123,7 +130,7 @@ void Main_Win::Cmd_New() {
   Modified = false;
   Untitled = true;
   Data_Open = true;
-  config_.Data_File_Name = config_.Work_Dir + "Nouveau" + config_.Data_Ext;
+  config_.Data_File_Name = Path_From_Text(config_.Work_Dir + "Nouveau" + config_.Data_Ext);
   Show_Text(project_text_.get(), config_.Data_File_Name);
   Data_Shown = true;
   Enable_Data_Menus();

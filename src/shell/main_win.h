@@ -40,8 +40,13 @@ inline constexpr int kFirstAcquisition = 601, kLastAcquisition = 608;
 inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
-// How a computing command ended (Invalid_Study: the study check found errors).
-enum class Command_End { Done, No_Results, Cancelled, Invalid_Study };
+// How a computing command ended.
+// Refused: the results would have replaced an input file; nothing was computed.
+// Invalid_Study: the study check found errors; nothing was computed.
+enum class Command_End { Done, No_Results, Cancelled, Refused, Invalid_Study };
+
+// NAME.BAK beside the study NAME.EXT: the study as it was before a resync dropped materials.
+std::string Backup_Name(const std::string& study);
 
 class Main_Win {
  public:
@@ -94,10 +99,14 @@ class Main_Win {
   bool Save_Data();
 
   // Material base maintenance.
-  void Cmd_Spreadsheet();  // 501
-  void Cmd_Refresh();      // 502
+  void Cmd_Spreadsheet();            // 501
+  // True when every exported file found was converted and its base written.
+  bool Cmd_Refresh();                // 502
   bool Ask_Bases_Changed();
-  void Resync_Bases();
+  // Brings the study in line with the bases; the materials it drops are listed and, when the
+  // study is on disk, its previous form is kept as Backup_Name. False, and the study as it
+  // was, when it could not be done.
+  bool Resync_Bases();
 
   // The steps around a computing command: base-change question, save, results names, the
   // computation (true when it produced its results text), then the results shown and the
@@ -120,6 +129,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // A refresh since the start reported a problem: the bases may be the previous ones.
+  bool Refresh_Failed = false;
   // The headless spreadsheet that turns the workbook into the exported material files.
   Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
@@ -180,6 +191,12 @@ class Main_Win {
   // The chosen path read into slot (same effects as the above after the choice).
   bool Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
                       const std::string& path, Study_Encoding* encoding = nullptr);
+  // False, and the refusal shown, when writing the results file would replace an input file.
+  bool Results_Name_Free(const std::string& result_name);
+  // The study file copied to its Backup_Name; false, and the failure shown, when it cannot be.
+  bool Keep_Backup();
+  // The study text put back, with its model read again from it.
+  void Restore_Study(std::unique_ptr<Line_List> text);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 

@@ -8,7 +8,8 @@ namespace meltora {
 std::string New_Study_Path(const Config_Data& config, const std::string& name) {
   if (!Directory_Part(name).empty()) return name;
   const bool has_extension = Before_First_Dot(name).size() < name.size();
-  return config.Work_Dir + name + (has_extension ? "" : config.Data_Ext);
+  return Path_From_Text(config.Work_Dir) + name +
+         (has_extension ? std::string() : Path_From_Text(config.Data_Ext));
 }
 
 }  // namespace meltora

@@ -1,12 +1,14 @@
 #include "shell/study_report.h"
 
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "platform/user_interface.h"
 
 namespace meltora {
 
-void Report_Study_Check(const Study_Check& check, const std::string& file) {
+void Report_Study_Check(const Study_Check& check, const std::string& path) {
   if (check.findings.empty()) return;
+  const std::string file = Path_Text(path);
   User_Interface& ui = UI();
   if (!ui.Has_Window()) {
     for (const Study_Finding& finding : check.findings)

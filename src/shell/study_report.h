@@ -7,7 +7,7 @@
 
 namespace meltora {
 
-// Shows the findings of `check` on the study `file`; nothing when there is none.
-void Report_Study_Check(const Study_Check& check, const std::string& file);
+// Shows the findings of `check` on the study at path; nothing when there is none.
+void Report_Study_Check(const Study_Check& check, const std::string& path);
 
 }  // namespace meltora

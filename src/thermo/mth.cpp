@@ -9,6 +9,7 @@
 #include "models/tab_poly.h"
 #include "platform/encoding.h"
 #include "platform/fatal_file.h"
+#include "platform/paths.h"
 #include "text/block_readers.h"
 #include "text/line_list.h"
 #include "text/name_list.h"
@@ -32,7 +33,7 @@ Read_Failure Failure(const char* unit, std::string_view message) {
 
 // "Pb de lecture dans fichier "<path>"."
 Read_Failure Read_Error(const char* unit, const std::string& path) {
-  return {unit, "Pb de lecture dans fichier \"" + path + "\"."};
+  return {unit, "Pb de lecture dans fichier \"" + Path_Text(path) + "\"."};
 }
 
 // Items 2 to 6: the four constant lines and the 4 × 2 dilution block.
@@ -152,7 +153,7 @@ std::unique_ptr<Thermo_Data> Mth(Obj_Factory& factory, const std::string& thermo
       factory, thermo_path,
       Failure(kUnitBack, "Fichier texte données thermochimiques solides et liquides introuvable."));
   if (!Find_Registry(*t, {"Fe", "C", "Si"})) {
-    Fail({kUnit, Ansi("Registre éléments simples du fichier données \"") + thermo_path +
+    Fail({kUnit, Ansi("Registre éléments simples du fichier données \"") + Path_Text(thermo_path) +
                      "\" intouvable."});
   }
   Items items;

@@ -52,7 +52,7 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   EXPECT_EQ(r.status, 1);
   // The path looked for, and nothing that follows from the missing file.
   EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " +
-                       Utf8(runtime_.Path()) + "Mel_Def.OPT\n");
+                       runtime_.Path() + "Mel_Def.OPT\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
@@ -158,7 +158,8 @@ TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   // A folder that does not exist: reported, and the status says so.
   const Process_Result nowhere = Cli({"new", "absent/NOUVELLE.D"});
   EXPECT_EQ(nowhere.status, 1);
-  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible."),
+  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible : fichier "
+                             "ou dossier introuvable."),
             std::string::npos)
       << nowhere.err;
 }

@@ -92,7 +92,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   ASSERT_EQ(offered_.size(), 1u);
   EXPECT_TRUE(offered_[0].initial_name.isEmpty()) << "the pattern is offered, not a name";
   EXPECT_TRUE(offered_[0].filter.contains("*.D"));
-  EXPECT_EQ(offered_[0].folder, gui::To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
+  EXPECT_EQ(offered_[0].folder, gui::Path_To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
@@ -118,7 +118,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   Choose_Files({std::nullopt});
   Click_Menu(301);
   EXPECT_EQ(offered_.back().initial_name, "GRISE_VF.LIT");
-  EXPECT_EQ(offered_.back().folder, gui::To_Qt(runtime_.Path() + "etudes/"));
+  EXPECT_EQ(offered_.back().folder, gui::Path_To_Qt(runtime_.Path() + "etudes/"));
   EXPECT_EQ(Win().Shown_Text, Win().Bed_Text().get());
 
   // The pivot values from the menu; then the study shown again by its key.
@@ -156,7 +156,8 @@ TEST_F(Window_Test, AStudyWithErrorsIsNotComputedAndItsErrorsAreListed) {
   EXPECT_EQ(modals_.seen[0].title, QString::fromUtf8("Etude à corriger"));
   const QString text = modals_.seen[0].text;
   // The file once, then each error by its line.
-  EXPECT_TRUE(text.startsWith("Fichier " + gui::To_Qt(runtime_.Study("FAUTES.D")) + "\n"));
+  EXPECT_TRUE(
+      text.startsWith("Fichier " + gui::To_Qt(Path_Text(runtime_.Study("FAUTES.D"))) + "\n"));
   EXPECT_TRUE(text.contains(
       QString::fromUtf8("\nligne 54 : erreur : $_M : « 7OO.0 » : le prix est un nombre\n")))
       << text.toStdString();
@@ -254,8 +255,9 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   modals_.Click("Annuler");
   Window().close();
   ASSERT_EQ(modals_.seen.size(), 1u);
-  EXPECT_EQ(modals_.seen[0].title,
-            gui::To_Qt(Ansi("Le fichier ") + runtime_.Study("GRISE_VF.D") + Ansi(" a changé")));
+  EXPECT_EQ(
+      modals_.seen[0].title,
+      gui::To_Qt(Ansi("Le fichier ") + Ansi(runtime_.Study("GRISE_VF.D")) + Ansi(" a changé")));
   EXPECT_EQ(modals_.seen[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(modals_.seen[0].buttons.size(), 3);
   for (const char* button : {"&Oui", "&Non", "Annuler"}) {
@@ -351,8 +353,8 @@ TEST_F(Window_Test, AMissingConfigurationIsReportedAndTheWindowStillOpens) {
   // The file looked for, and no message about the bases it would have named.
   ASSERT_EQ(modals_.seen.size(), 1u);
   EXPECT_EQ(modals_.seen[0].title, "Pb initialisation");
-  EXPECT_EQ(modals_.seen[0].text,
-            gui::To_Qt("Fichier de configuration introuvable : " + runtime_.Path() + "absent.OPT"));
+  EXPECT_EQ(modals_.seen[0].text, gui::To_Qt("Fichier de configuration introuvable : " +
+                                             Path_Text(runtime_.Path() + "absent.OPT")));
   EXPECT_EQ(modals_.seen[0].buttons.size(), 1);
   EXPECT_TRUE(Window().isVisible());
   EXPECT_FALSE(Win().Bases_Ok());
@@ -410,7 +412,7 @@ TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFil
 
 TEST_F(Window_Test, ACommandWithoutItsDialogSaysSoAndChangesNothing) {
   Start();
-  App().Commands().Register(604, nullptr);  // whether its dialog exists or not
+  App().Commands().Register(607, nullptr);  // whether its dialog exists or not
   Choose_Files({runtime_.Study("GRISE_VF.D")});
   Key(Qt::Key_O, Qt::ControlModifier);
   modals_.Click("OK");
