@@ -66,12 +66,19 @@ double Column_Dot(const Vect_Reel& column, const double* y, int m) {
 struct Working_Programme {
   Working_Programme(Mat_Reel& a, const Vect_Reel& rhs, int caller_columns)
       : A(a), b(rhs), m(a.GetRows()), n(caller_columns) {
+    std::vector<double> largest(static_cast<std::size_t>(m), 0.0);
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      for (int i = 0; i < m; ++i) {
+        largest[static_cast<std::size_t>(i)] =
+            std::max(largest[static_cast<std::size_t>(i)], std::fabs(column[i]));
+      }
+    }
     row_scale.assign(static_cast<std::size_t>(m), 1.0);
-    for (int i = 1; i <= m; ++i) {
-      double largest = 0.0;
-      for (int j = 1; j <= n; ++j) largest = std::max(largest, std::fabs(A.Get(i, j)));
-      if (largest > 0.0 && std::isfinite(largest)) {
-        row_scale[static_cast<std::size_t>(i - 1)] = std::ldexp(1.0, -std::ilogb(largest));
+    for (int i = 0; i < m; ++i) {
+      const double l = largest[static_cast<std::size_t>(i)];
+      if (l > 0.0 && std::isfinite(l)) {
+        row_scale[static_cast<std::size_t>(i)] = std::ldexp(1.0, -std::ilogb(l));
       }
     }
   }

@@ -11,6 +11,10 @@ namespace {
 
 bool copy_failure_hook = false;
 
+std::size_t Index(int i) {
+  return static_cast<std::size_t>(i);
+}
+
 bool Consistent(const Mat_Reel& M, const Vect_Reel& v, const Vect_Reel& x) {
   return M.GetRows() == M.GetCols() && v.GetCount() == M.GetRows() && x.GetCount() >= M.GetRows();
 }
@@ -136,6 +140,24 @@ void Transposed(const View& M, int n, const int* pivot_row, const double* pivot,
     v[t - 1] = s / pivot[t - 1];
     const int p = pivot_row[t - 1];
     if (p != t) std::swap(v[t - 1], v[p - 1]);
+  }
+}
+
+// The factors' non-zeros: for each step t (from 0), the multipliers M(f, t), f > t, when
+// `lower`, or the elements M(t, o), o > t, of the divided row otherwise.
+template <class Entries>
+void Gather(const Dense_View& M, int n, bool lower, Entries& e) {
+  e.start.assign(1, 0);
+  e.index.clear();
+  e.value.clear();
+  for (int t = 1; t <= n; ++t) {
+    for (int k = t + 1; k <= n; ++k) {
+      const double a = lower ? M.Row(k)[t - 1] : M.Row(t)[k - 1];
+      if (a == 0.0) continue;
+      e.index.push_back(k - 1);
+      e.value.push_back(a);
+    }
+    e.start.push_back(static_cast<int>(e.index.size()));
   }
 }
 
@@ -279,20 +301,41 @@ int Resout_Factors::Factor(Mat_Reel& M, const std::vector<double>* row_scale,
       to[static_cast<std::ptrdiff_t>(i) * n_] = column[i] * ri * cj;
     }
   }
-  return Eliminate(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data());
+  const Dense_View view{a_.data(), n_};
+  const int result = Eliminate(view, n_, pivot_row_.data(), pivot_.data());
+  if (result == kSolved) {
+    Gather(view, n_, true, lower_);
+    Gather(view, n_, false, upper_);
+  }
+  return result;
 }
 
-// M⁻¹ = C (R M C)⁻¹ R and M⁻ᵀ = R (R M C)⁻ᵀ C.
+// M⁻¹ = C (R M C)⁻¹ R and M⁻ᵀ = R (R M C)⁻ᵀ C. The loops are those of Forward, Back and
+// Transposed over the non-zeros only.
 void Resout_Factors::Solve(double* v) {
   if (n_ == 0) return;
   if (!in_memory_) {
     Solve_Array_Through_File(*M_, v, n_, File_Solve::kRows, {row_scale_, column_scale_});
     return;
   }
-  const Dense_View factors{a_.data(), n_};
   Scale_Elements(v, row_scale_);
-  Forward(factors, n_, pivot_row_.data(), pivot_.data(), v);
-  Back(factors, n_, v);
+  for (int t = 0; t < n_; ++t) {
+    const int p = pivot_row_[static_cast<std::size_t>(t)] - 1;
+    const double v_t = v[t];
+    v[t] = v[p] / pivot_[static_cast<std::size_t>(t)];
+    if (p != t) v[p] = v_t;
+    if (v[t] == 0.0) continue;
+    for (int k = lower_.start[Index(t)]; k < lower_.start[Index(t + 1)]; ++k) {
+      v[lower_.index[Index(k)]] += -lower_.value[Index(k)] * v[t];
+    }
+  }
+  for (int f = n_ - 1; f >= 0; --f) {
+    double s = v[f];
+    for (int k = upper_.start[Index(f)]; k < upper_.start[Index(f + 1)]; ++k) {
+      s -= upper_.value[Index(k)] * v[upper_.index[Index(k)]];
+    }
+    v[f] = s;
+  }
   Scale_Elements(v, column_scale_);
 }
 
@@ -303,7 +346,22 @@ void Resout_Factors::Solve_Transposed(double* v) {
     return;
   }
   Scale_Elements(v, column_scale_);
-  Transposed(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data(), v);
+  for (int o = 0; o < n_; ++o) {
+    const double v_o = v[o];
+    if (v_o == 0.0) continue;
+    for (int k = upper_.start[Index(o)]; k < upper_.start[Index(o + 1)]; ++k) {
+      v[upper_.index[Index(k)]] += -upper_.value[Index(k)] * v_o;
+    }
+  }
+  for (int t = n_ - 1; t >= 0; --t) {
+    double s = v[t];
+    for (int k = lower_.start[Index(t)]; k < lower_.start[Index(t + 1)]; ++k) {
+      s -= lower_.value[Index(k)] * v[lower_.index[Index(k)]];
+    }
+    v[t] = s / pivot_[Index(t)];
+    const int p = pivot_row_[Index(t)] - 1;
+    if (p != t) std::swap(v[t], v[p]);
+  }
   Scale_Elements(v, row_scale_);
 }
 
