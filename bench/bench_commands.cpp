@@ -72,10 +72,8 @@ void Run_Pair(benchmark::State& state, const std::string& name,
 }
 
 void Register(const std::string& name, const std::vector<std::string>& args) {
-  benchmark::RegisterBenchmark(name.c_str(),
-                               [name, args](benchmark::State& state) {
-                                 Run_Pair(state, name, args);
-                               })
+  benchmark::RegisterBenchmark(
+      name.c_str(), [name, args](benchmark::State& state) { Run_Pair(state, name, args); })
       ->UseManualTime()
       ->Iterations(kRounds)
       ->Unit(benchmark::kMillisecond);

@@ -26,6 +26,8 @@ constexpr double kArtificialZero = 1e-9;
 // A solve whose residual exceeds this share of the magnitudes involved calls for a fresh
 // elimination of the basis.
 constexpr double kResidualTolerance = 1e-10;
+// The updated factors are checked every so many exchanges.
+constexpr int kUpdatesBetweenChecks = 8;
 // The limits of a phase grow with the programme: so many iterations, and so many consecutive
 // degenerate exchanges, per row and column.
 constexpr int kIterationsPerDimension = 20;
@@ -54,13 +56,6 @@ void Delete_Last_Elements(Vect_Reel& v, int count) {
   for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
 }
 
-double Column_Dot(const Vect_Reel& column, const double* y, int m) {
-  const double* a = column.Elements().data();
-  double s = 0.0;
-  for (int i = 0; i < m; ++i) s += a[i] * y[i];
-  return s;
-}
-
 // The programme as the phases see it: A with its slack and artificial columns, b, and the
 // scales of the rows and of the unit columns.
 struct Working_Programme {
@@ -74,6 +69,14 @@ struct Working_Programme {
             std::max(largest[static_cast<std::size_t>(i)], std::fabs(column[i]));
       }
     }
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      std::vector<int> rows;
+      for (int i = 0; i < m; ++i) {
+        if (column[i] != 0.0) rows.push_back(i);
+      }
+      pattern.push_back(std::move(rows));
+    }
     row_scale.assign(static_cast<std::size_t>(m), 1.0);
     for (int i = 0; i < m; ++i) {
       const double l = largest[static_cast<std::size_t>(i)];
@@ -86,10 +89,21 @@ struct Working_Programme {
   void Append_Unit(int i, double value) {
     Append_Unit_Column(A, i, value);
     unit_row.push_back(i);
+    pattern.push_back({i - 1});
   }
   void Delete_Column(int j) {
     A.DeleteColumn(j);
     unit_row.erase(unit_row.begin() + (j - n - 1));
+    pattern.erase(pattern.begin() + (j - 1));
+  }
+  // The rows (from 0) where column j has non-zeros.
+  const std::vector<int>& Pattern(int j) const { return pattern[static_cast<std::size_t>(j - 1)]; }
+  // A(:, j) · y, over the non-zeros of the column (the same sum as over all rows).
+  double Dot(int j, const double* y) const {
+    const double* a = A.Column(j).Elements().data();
+    double s = 0.0;
+    for (int i : Pattern(j)) s += a[i] * y[i];
+    return s;
   }
   // How many scaled units one unit of the variable of column j is.
   double Scale(int j) const {
@@ -106,9 +120,10 @@ struct Working_Programme {
   Mat_Reel& A;
   const Vect_Reel& b;
   const int m;
-  const int n;                    // the caller's columns
-  std::vector<double> row_scale;  // a power of 2 near 1 / the row's largest caller's entry
-  std::vector<int> unit_row;      // the row of column n + 1, n + 2, ...
+  const int n;                            // the caller's columns
+  std::vector<double> row_scale;          // a power of 2 near 1 / the row's largest caller's entry
+  std::vector<int> unit_row;              // the row of column n + 1, n + 2, ...
+  std::vector<std::vector<int>> pattern;  // per column
 };
 
 // One phase of the revised simplex method over the first `columns` columns of A, from the
@@ -127,9 +142,7 @@ class Phase {
         real_(real),
         columns_(columns) {
     const auto m = static_cast<std::size_t>(m_);
-    y_.resize(m);
-    u_.resize(m);
-    work_.resize(m);
+    for (auto* v : {&y_, &u_, &work_, &residual_, &size_, &scaled_}) v->resize(m);
   }
 
   // The basis eliminated (or, without `eliminate`, the factors as they are) and its values
@@ -183,7 +196,8 @@ class Phase {
   const int columns_;
   std::vector<int> nonbasic_;
   std::vector<double> y_, u_, work_;
-  double threshold_ = 0.0;  // reduced costs below it are negative
+  mutable std::vector<double> residual_, size_, scaled_;  // working rows of the checks
+  double threshold_ = 0.0;                                // reduced costs below it are negative
 };
 
 std::vector<Vect_Reel*> Phase::Basis_Columns() const {
@@ -276,7 +290,7 @@ int Phase::Price(bool bland) {
   double best_d = threshold_;
   for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
     const int j = nonbasic_[k];
-    const double d = (c_.Get(j) - Column_Dot(P_.A.Column(j), y_.data(), m_)) / P_.Scale(j);
+    const double d = (c_.Get(j) - P_.Dot(j, y_.data())) / P_.Scale(j);
     if (d >= best_d) continue;
     if (bland) {
       if (best < 0 || j < nonbasic_[static_cast<std::size_t>(best)]) best = static_cast<int>(k);
@@ -290,14 +304,15 @@ int Phase::Price(bool bland) {
 
 bool Phase::Accurate(int j) const {
   const double* a = P_.A.Column(j).Elements().data();
-  std::vector<double> residual(a, a + m_);
-  std::vector<double> size(static_cast<std::size_t>(m_));
+  std::vector<double>& residual = residual_;
+  std::vector<double>& size = size_;
+  std::copy(a, a + m_, residual.begin());
   for (int k = 0; k < m_; ++k) size[static_cast<std::size_t>(k)] = std::fabs(a[k]);
   for (int i = 0; i < m_; ++i) {
     const double ui = u_[static_cast<std::size_t>(i)];
     if (ui == 0.0) continue;
     const double* column = P_.A.Column(Column_Of(i)).Elements().data();
-    for (int k = 0; k < m_; ++k) {
+    for (int k : P_.Pattern(Column_Of(i))) {
       residual[static_cast<std::size_t>(k)] -= ui * column[k];
       size[static_cast<std::size_t>(k)] += std::fabs(ui * column[k]);
     }
@@ -317,7 +332,8 @@ bool Phase::Direction(int j) {
     factors_.Solve(u_.data());
   };
   solve();
-  if (factors_.Updates() == 0 || Accurate(j)) return true;
+  const int updates = factors_.Updates();
+  if (updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
   if (!Refactor()) return false;
   Basic_Values();
   solve();
@@ -325,7 +341,8 @@ bool Phase::Direction(int j) {
 }
 
 int Phase::Ratio_Test(int j, bool bland, double& theta) const {
-  std::vector<double> scaled(static_cast<std::size_t>(m_));
+  std::vector<double>& scaled = scaled_;
+  std::fill(scaled.begin(), scaled.end(), 0.0);
   double largest = 1.0;
   const double entering_scale = 1.0 / P_.Scale(j);
   for (int i = 0; i < m_; ++i) {
@@ -397,8 +414,7 @@ bool Phase::Replace_Artificials(int columns) {
       for (int i = 1; i <= m_; ++i)
         column_size = std::max(column_size, std::fabs(a.Get(i)) * P_.Row_Scale(i));
       column_size /= P_.Scale(j);
-      const double entry =
-          std::fabs(Column_Dot(a, work_.data(), m_)) * P_.Scale(artificial) / P_.Scale(j);
+      const double entry = std::fabs(P_.Dot(j, work_.data())) * P_.Scale(artificial) / P_.Scale(j);
       const double noise = kDirectionNoise * std::max(1.0, row_size * column_size);
       if (entry > noise && entry > largest) {
         largest = entry;
@@ -561,8 +577,7 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
       optimum_.basis.push_back(j <= n ? j : j <= columns ? j + nEq : 0);
     }
     for (int j = 1; j <= n; ++j) {
-      optimum_.reduced_costs.push_back(c.Get(j) -
-                                       Column_Dot(A.Column(j), optimum_.duals.data(), m));
+      optimum_.reduced_costs.push_back(c.Get(j) - P.Dot(j, optimum_.duals.data()));
     }
     for (int i = 1; i <= m; ++i) {
       if (basis.Get(i) <= n)
