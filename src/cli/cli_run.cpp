@@ -2,7 +2,8 @@
 
 #include <iostream>
 
-#include "output/print_output.h"
+#include "cli/export_bases.h"
+#include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "project/project_model.h"
@@ -84,13 +85,17 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
-  win.Cmd_Refresh();
-  return win.Bases_Ok() ? kExitOk : kExitFailure;
+  // A start-up refresh that failed has said why already.
+  if (win.Mat_Files_Current) win.Cmd_Refresh();
+  // A workbook that did not come in whole leaves the material files pending.
+  return win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
 }
 
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
+  // Before any start-up, which would refresh the bases from a newer workbook.
+  if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
   Main_Win win(Standard_Factory(), Ansi(options.config));
   win.Setup_Window();
   const int status = Dispatch(win, options);

@@ -1,11 +1,11 @@
 #include "engine/result_quantities.h"
 
 #include "engine/bed_positions.h"
-#include "engine/gas_measures.h"
 #include "engine/material_data.h"
 #include "project/project_model.h"
 #include "text/name_list.h"
 #include "thermo/blast_air.h"
+#include "thermo/gas_measures.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "foundation/obj_base.h"
 #include "platform/atomic_file.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -75,12 +74,5 @@ bool Print_Output::Close() {
 void Print_Text(std::string_view ansi_text) { Print_Output::Shared().Write(ansi_text); }
 
 void Print_Line_End() { Print_Output::Shared().Line_End(); }
-
-bool Open_Print(const std::string& name, const Obj_Base& object) {
-  Print_Output& output = Print_Output::Shared();
-  output.Open(name);
-  object.Print(255, 8, 3);
-  return output.Close();
-}
 
 }  // namespace meltora

@@ -1,13 +1,11 @@
 #pragma once
-// The shared text output through which objects print themselves, and Open_Print, which sends
-// one object to a destination chosen by name: the empty name is the console (standard
-// output), exactly "prn" or "PRN" the system print spooler, any other name a disk file.
+// The shared text output through which objects print themselves, to a destination chosen by
+// name: the empty name is the console (standard output), exactly "prn" or "PRN" the system
+// print spooler, any other name a disk file.
 #include <string>
 #include <string_view>
 
 namespace meltora {
-
-class Obj_Base;
 
 class Print_Output {
  public:
@@ -37,9 +35,5 @@ class Print_Output {
 // Shorthands for the Print operations of the data objects.
 void Print_Text(std::string_view ansi_text);
 void Print_Line_End();
-
-// Writes object.Print(255, 8, 3) to the destination `name`, replacing what it held.
-// False when the destination could not be written.
-bool Open_Print(const std::string& name, const Obj_Base& object);
 
 }  // namespace meltora

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog_form.h"
+
 namespace meltora {
 
 enum class Msg_Buttons { Ok, Yes_No_Cancel };
@@ -34,6 +36,15 @@ class User_Interface {
   // overwriting), starting from initial_name ("*.D" or a file name); nullopt when cancelled.
   virtual std::optional<std::string> Choose_Open_File(const std::string&) { return std::nullopt; }
   virtual std::optional<std::string> Choose_Save_File(const std::string&) { return std::nullopt; }
+  // Runs the dialog template named by the form modally over the main window: the form's values
+  // are shown when it opens and stored back on OK. kId_Ok or kId_Cancel; Cancel without a
+  // window.
+  virtual int Run_Dialog(Dialog_Form&) { return kId_Cancel; }
+  // The same for a single-choice list dialog.
+  virtual int Run_Choice(Choice_Form&) { return kId_Cancel; }
+  // Scrolls the shown text vertically so that line + 1 is the first visible line; the column
+  // stays.
+  virtual void Scroll_Text_To_Line(int /*line*/) {}
   // Starts an outside program (the spreadsheet) without waiting; false when it could not start.
   virtual bool Start_Outside_Program(const std::vector<std::string>& argv);
 };

@@ -27,6 +27,10 @@ struct Writer_Sources {
   Thermo_Yields thermo;
 };
 
+// Gives the model the default yield items: the families "FERRAILLES" and "FONTES" with the iron
+// yields of silicon and manganese of the first two classes.
+void Set_Default_Yields(Project_Model& model, const Thermo_Yields& thermo);
+
 // New-file mode: project_text and project_data are replaced by a new study made from the
 // template (a template that the reader cannot read ends the program). Update mode: project_text
 // is rewritten in place from project_data. A model without yield items gets the default ones

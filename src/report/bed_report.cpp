@@ -4,23 +4,22 @@
 #include <cmath>
 #include <string>
 
-#include "engine/gas_measures.h"
 #include "foundation/vectors.h"
 #include "materials/element_groups.h"
 #include "platform/encoding.h"
 #include "project/project_model.h"
+#include "report/bed_valuation.h"
 #include "report/category_labels.h"
 #include "report/report_text.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
-#include "thermo/blast_air.h"
+#include "thermo/gas_measures.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora {
 namespace {
 
 constexpr double kListedQuantity = 0.00001;
-constexpr double kValuedPrice = 1e-13;
 
 double Returns_Rate(const Bed_Report_Input& in) {
   return in.project.Return_Data().Get(1);
@@ -30,22 +29,11 @@ double Returns_Rate(const Bed_Report_Input& in) {
 // one, those lines leave the template unprinted. h3 is currency/iron unit, tc the material
 // cost of the bed.
 void Out_Valuation(Report_Writer& w, const Bed_Report_Input& in, const std::string& h3, double tc) {
-  const int n_mat = in.materials.Count();
-  const double w1 = Gas_Cost(in.project, 1);
-  const double w2 = Gas_Cost(in.project, 2);
-  const double w3 = Gas_Cost(in.project, 3);
-  // A credit (a negative cost, CO valued above its treatment) is a set cost too.
-  if (std::abs(w1) <= kValuedPrice && std::abs(w2) <= kValuedPrice &&
-      std::abs(w3) <= kValuedPrice) {
+  if (!Valued(in.project)) {
     w.Skip_Through("$_12");
     return;
   }
-  // The costs are per tonne of blast, CO and CO2; printed per thousand normal m³ of blast
-  // and of gas, and per GJ of heating value of the gas.
-  const double gas_price = Rho(44.01) * w3;
-  const double blast_price = Blast_Density() * w1 - Blast_N2() * gas_price;
-  const double heat_price = (gas_price / Rho(28.0106) - w2) / 10.105;
-  const Bed_Results& r = in.results;
+  const Bed_Valuation v = Bed_Valuation_Of(in);
 
   w.Copy("$_07");
   std::string line = w.Label(0, 0);
@@ -53,24 +41,17 @@ void Out_Valuation(Report_Writer& w, const Bed_Report_Input& in, const std::stri
   w.Line(Fit(line, 68, 0) + Fit(h3, 8, 2));
 
   w.Copy("$_08");
-  const double blast_volume = 1000.0 * Entry(in.X, n_mat + 1) / Blast_Density();
-  const double blast_cost = blast_price * blast_volume / 1000.0;
-  w.Line("  " + w.Label(38, 0) + Num(blast_price, 12, 0) + Num(blast_volume, 12, 1) +
-         Num(blast_cost, 12, 1));
-
-  const double gas_volume = Quotient(1000.0 * r.Gt.Sum(), r.Rho_t);
-  const double gas_cost = gas_price * gas_volume / 1000.0;
-  w.Line("  " + w.Label(38, 0) + Num(gas_price, 12, 0) + Num(gas_volume, 12, 1) +
-         Num(gas_cost, 12, 1));
-
-  const double heat = -1000.0 * Dot(r.Gt.GetCount(), r.Gt, in.thermo.Gas_PCS());
-  const double heat_cost = heat_price * heat / 1000.0;
-  w.Line("  " + w.Label(38, 0) + Num(heat_price, 12, 0) + Num(heat, 12, 1) + Num(heat_cost, 12, 1));
+  w.Line("  " + w.Label(38, 0) + Num(v.prices.blast, 12, 0) + Num(v.blast_volume, 12, 1) +
+         Num(v.blast_cost, 12, 1));
+  w.Line("  " + w.Label(38, 0) + Num(v.prices.gas, 12, 0) + Num(v.gas_volume, 12, 1) +
+         Num(v.gas_cost, 12, 1));
+  w.Line("  " + w.Label(38, 0) + Num(v.prices.heat, 12, 0) + Num(v.heat, 12, 1) +
+         Num(v.heat_cost, 12, 1));
 
   w.Copy("$_12");
   line = w.Label(0, 0);
   Insert_After(line, "(", Trimmed(h3));
-  w.Line(Fit(line, 64, 0) + Num(tc + blast_cost + gas_cost + heat_cost, 12, 1));
+  w.Line(Fit(line, 64, 0) + Num(tc + v.Total(), 12, 1));
 }
 
 // Content of the named element in the iron; 0 when the database lacks it.

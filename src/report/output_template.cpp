@@ -1,6 +1,6 @@
 #include "report/output_template.h"
 
-#include "output/print_output.h"
+#include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "report/category_labels.h"
 #include "text/line_list.h"

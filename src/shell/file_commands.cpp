@@ -1,4 +1,5 @@
 // The file commands of the main window: new, open, close, save, save as, show.
+#include "foundation/open_print.h"
 #include "output/print_output.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -25,6 +26,7 @@ void Main_Win::Close_Data() {
   Free_Project(project_data_);
   bed_text_.reset();
   pivot_text_.reset();
+  page_breaks_.Reset();
   Disable_Data_Menus();
   Disable_Result_Print();
   Modified = Untitled = Data_Open = Bed_Done = Pivot_Done = false;
@@ -168,6 +170,7 @@ void Main_Win::Cmd_Show_Data() {
 
 void Main_Win::Cmd_Show_Bed_Results() {
   if (Open_Text_File(bed_text_, config_.Bed_Result_Name, config_.Bed_Ext, true)) {
+    page_breaks_.Reset();  // they belonged to the computed text
     Enable_Result_Print();
   }
   Data_Shown = false;

@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "foundation/vectors.h"
 #include "engine/lp_export.h"
+#include "foundation/vectors.h"
+#include "platform/config_data.h"
+#include "platform/sheet_conversion.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
-#include "shell/config_data.h"
+#include "shell/display_font.h"
 #include "text/line_list.h"
 #include "thermo/loaded_bases.h"
 
@@ -21,6 +23,7 @@ namespace meltora {
 
 class Obj_Factory;
 class Project_Model;
+class Text_Printer;
 
 inline constexpr const char* kProgramTitle = "Meltora";
 
@@ -48,8 +51,8 @@ class Main_Win {
   Main_Win(const Main_Win&) = delete;
   Main_Win& operator=(const Main_Win&) = delete;
 
-  // On creation of the window: the material files are refreshed at once when the workbook is
-  // newer than the compiled scrap base.
+  // On creation of the window: the display font is taken from the configuration; the material
+  // files are refreshed at once when the workbook is newer than the compiled scrap base.
   void Setup_Window();
 
   void Enable_Data_Menus();
@@ -78,6 +81,9 @@ class Main_Win {
   bool Save_As(const std::string& path);
 
   void Close_Data();
+  // Mk_Text_Data in update mode on the open study; a failure is reported in a message box.
+  // True when the text was rewritten.
+  bool Update_Project_Text();
   // Writes Project_Text to Data_File_Name. A failure is reported and leaves the study
   // modified. True when written.
   bool Save_Data();
@@ -106,6 +112,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // The headless spreadsheet that turns the workbook into the exported material files.
+  Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;
@@ -114,6 +122,9 @@ class Main_Win {
   const Line_List* Shown_Text = nullptr;
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
+  Display_Font Font;
+  // The platform's printer, set by the window; null without one.
+  Text_Printer* Printer = nullptr;
 
   bool Bases_Ok() const { return bases_.Bases_Ok(); }
   bool Computing_Enabled() const { return Data_Menus_On && Data_Open && Bases_Ok(); }

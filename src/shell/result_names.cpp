@@ -1,8 +1,8 @@
 #include "shell/result_names.h"
 
 #include "foundation/number_text.h"
+#include "platform/config_data.h"
 #include "platform/paths.h"
-#include "shell/config_data.h"
 
 namespace meltora {
 

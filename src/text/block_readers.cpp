@@ -5,7 +5,6 @@
 
 #include "foundation/matrices.h"
 #include "foundation/vectors.h"
-#include "models/liste_pts.h"
 #include "text/line_list.h"
 #include "text/numbers.h"
 #include "text/words.h"
@@ -72,33 +71,6 @@ std::unique_ptr<Mat_Reel> Block_Matrix(std::string_view delims, Line_List& list,
     if (have_line) have_line = list.Advance();
   }
   return matrix;
-}
-
-std::unique_ptr<Liste_Pts> Block_Table(Line_List& list, std::int32_t first, std::int32_t count,
-                                       std::string_view delims, int k, bool consume) {
-  auto table = std::make_unique<Liste_Pts>();
-  if (first < 1 || first > list.GetCount()) return table;
-  list.GoTo(first);
-  std::int32_t lines = list.GetCount() - first + 1;
-  if (count >= 0 && count < lines) lines = count;
-  for (std::int32_t t = 0; t < lines; ++t) {
-    const std::string& line = list.Current_Text();
-    if (Word_Count(line, delims) >= std::abs(k)) {
-      bool ok = false;
-      auto row = Line_Vector(delims, line, k, ok);
-      if (ok && row->GetCount() > 0) table->Insert(row.release());
-    }
-    if (consume) {
-      list.DeleteCurrent();
-    } else {
-      list.Advance();
-    }
-  }
-  // Rows were placed before one another: reversing restores the order of the lines.
-  table->Reverse();
-  table->RefreshRows();
-  table->First();
-  return table;
 }
 
 std::unique_ptr<Obj_List> Lines_Vectors(Line_List* list, std::string_view delims, int first_word,

@@ -1,5 +1,5 @@
 #pragma once
-// Blocks of numeric lines of a Line_List turned into matrices, point tables and vectors.
+// Blocks of numeric lines of a Line_List turned into matrices and vectors.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -7,7 +7,6 @@
 namespace meltora {
 
 class Line_List;
-class Liste_Pts;
 class Mat_Reel;
 class Obj_Factory;
 class Obj_List;
@@ -25,12 +24,6 @@ std::int32_t Block_Find(std::string_view delims, Line_List& list, int k, int& co
 // reaches it).
 std::unique_ptr<Mat_Reel> Block_Matrix(std::string_view delims, Line_List& list, int lines, int k,
                                        bool by_columns, bool& ok);
-
-// From line `first`, `count` lines (all up to the last line when count < 0 or the range
-// passes the end): each line of at least |k| words whose Line_Vector is all numbers becomes
-// the next row. A treated line is deleted when consume, else the list moves past it.
-std::unique_ptr<Liste_Pts> Block_Table(Line_List& list, std::int32_t first, std::int32_t count,
-                                       std::string_view delims, int k, bool consume);
 
 // One Vect_Reel per line (lines without a number give none): words first_word .. last_word
 // (last_word < 0: every word from first_word) read with Str_To_Real. Elements that are not

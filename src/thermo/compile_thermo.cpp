@@ -1,9 +1,9 @@
 #include "thermo/compile_thermo.h"
 
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/user_interface.h"
-#include "shell/config_data.h"
 #include "thermo/mth.h"
 
 namespace meltora {

@@ -1,8 +1,8 @@
 #include "thermo/loaded_bases.h"
 
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/user_interface.h"
-#include "shell/config_data.h"
 #include "text/line_list.h"
 #include "thermo/compile_thermo.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/vectors.h"
 #include "models/ajuste_poly.h"
+#include "models/block_table.h"
 #include "models/tab_poly.h"
 #include "text/block_readers.h"
 #include "text/line_list.h"

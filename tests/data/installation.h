@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/config_data.h"
 #include "project/project_writer.h"
-#include "shell/config_data.h"
 #include "support/scripted_ui.h"
 #include "support/source_tree.h"
 #include "support/temp_dir.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/obj_list.h"
+#include "foundation/open_print.h"
 #include "foundation/values.h"
 #include "output/print_output.h"
 #include "shell/standard_factory.h"

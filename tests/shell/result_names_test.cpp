@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 
 namespace meltora {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
-#include "shell/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 #include "support/scripted_ui.h"

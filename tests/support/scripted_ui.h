@@ -1,14 +1,25 @@
 #pragma once
 // A user interface for tests: answers questions from a list and records what was shown.
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/user_interface.h"
+#include "support/scripted_dialog.h"
 
 namespace meltora::testing {
+
+// What the user does in a data dialog; it ends with `return d.Ok();` or `return d.Cancel();`.
+using Dialog_Script = std::function<int(Dialog_Session&)>;
+inline Dialog_Script Press_Ok() {
+  return [](Dialog_Session& d) { return d.Ok(); };
+}
+inline Dialog_Script Press_Cancel() {
+  return [](Dialog_Session& d) { return d.Cancel(); };
+}
 
 struct Shown_Message {
   std::string caption;
@@ -21,8 +32,8 @@ class Scripted_UI : public User_Interface {
   explicit Scripted_UI(bool has_window = true) : has_window_(has_window) {}
 
   bool Has_Window() const override { return has_window_; }
-  Msg_Answer Message_Box(const std::string& caption, const std::string& text,
-                         Msg_Buttons buttons, Msg_Icon) override {
+  Msg_Answer Message_Box(const std::string& caption, const std::string& text, Msg_Buttons buttons,
+                         Msg_Icon) override {
     messages.push_back({caption, text, buttons});
     if (buttons == Msg_Buttons::Ok) return Msg_Answer::Ok;
     if (answers.empty()) return Msg_Answer::Cancel;
@@ -44,6 +55,25 @@ class Scripted_UI : public User_Interface {
     started.push_back(argv);
     return true;
   }
+  void Scroll_Text_To_Line(int line) override { scrolled_to.push_back(line); }
+  int Run_Dialog(Dialog_Form& form) override {
+    Dialog_Session session(form);
+    Shown_Dialog shown = session;
+    const Dialog_Script script = Next_Script(form.Resource_Name());
+    shown.result = script ? script(session) : kId_Cancel;
+    if (shown.result == kId_Ok) session.Store();
+    dialogs.push_back(shown);
+    return shown.result;
+  }
+  int Run_Choice(Choice_Form& form) override {
+    shown_choices.push_back(form);
+    if (choices.empty()) return kId_Cancel;
+    const std::optional<int> choice = choices.front();
+    choices.pop_front();
+    if (!choice) return kId_Cancel;
+    form.chosen = *choice;
+    return kId_Ok;
+  }
 
   std::deque<Msg_Answer> answers;  // for questions, in order; Cancel when none is left
   std::vector<Shown_Message> messages;
@@ -57,6 +87,16 @@ class Scripted_UI : public User_Interface {
   std::vector<std::string> captions;
   std::vector<bool> shown_changes;  // one per change, true when scrolled to the origin
   std::vector<std::vector<std::string>> started;
+  std::vector<int> scrolled_to;  // the lines of Scroll_Text_To_Line
+  // Data dialogs: the script for a resource name when there is one, otherwise the next in
+  // order; Cancel when there is neither. Each run is recorded as it opened, with its result.
+  std::map<std::string, Dialog_Script> dialog_answers;
+  std::deque<Dialog_Script> dialog_scripts;
+  std::vector<Shown_Dialog> dialogs;
+  // Single-choice dialogs: the item chosen before OK (0 for none; nullopt = Cancel; Cancel when
+  // none is left), and the forms as they opened.
+  std::deque<std::optional<int>> choices;
+  std::vector<Choice_Form> shown_choices;
 
  private:
   std::optional<std::string> Next_Choice(std::deque<std::optional<std::string>>& choices,
@@ -66,6 +106,15 @@ class Scripted_UI : public User_Interface {
     auto choice = choices.front();
     choices.pop_front();
     return choice;
+  }
+
+  Dialog_Script Next_Script(const std::string& resource) {
+    const auto named = dialog_answers.find(resource);
+    if (named != dialog_answers.end()) return named->second;
+    if (dialog_scripts.empty()) return nullptr;
+    Dialog_Script script = std::move(dialog_scripts.front());
+    dialog_scripts.pop_front();
+    return script;
   }
 
   bool has_window_;

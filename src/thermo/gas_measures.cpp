@@ -1,4 +1,4 @@
-#include "engine/gas_measures.h"
+#include "thermo/gas_measures.h"
 
 namespace meltora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/dilution.h"
-#include "engine/gas_measures.h"
+#include "thermo/gas_measures.h"
 
 namespace meltora {
 namespace {

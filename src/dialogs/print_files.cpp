@@ -1,0 +1,25 @@
+#include "dialogs/print_files.h"
+
+#include "dialogs/data_dialog.h"
+#include "platform/paths.h"
+#include "shell/main_win.h"
+#include "shell/print_files.h"
+
+namespace meltora {
+
+void Print_Files(Main_Win& win, int set) {
+  const Config_Data& config = win.Config();
+  Data_Dialog dialog("A_Imprimer");
+  dialog.Set_Edits(3, 50);
+  dialog.Set_Checks(3);
+  auto rec = dialog.Make_Transfer();
+  rec->Set_Edit_Text(1, Last_Component(config.Data_File_Name));
+  rec->Set_Edit_Text(2, Last_Component(config.Bed_Result_Name));
+  rec->Set_Edit_Text(3, Last_Component(config.Pivot_Result_Name));
+  for (int k = 1; k <= 3; ++k) rec->Set_Check(k, win.Print_Choices.Get(set + k));
+  if (dialog.Execute() != kId_Ok) return;
+  for (int k = 1; k <= 3; ++k) win.Print_Choices.Put(set + k, rec->Get_Check(k));
+  if (win.Printer != nullptr) Print_Chosen_Files(win, *win.Printer, set);
+}
+
+}  // namespace meltora
