@@ -11,7 +11,7 @@
 #include "engine/charge_programme.h"
 #include "engine/charge_run.h"
 #include "project/project_model.h"
-#include "shell/config_data.h"
+#include "platform/config_data.h"
 #include "support/random_lp.h"
 #include "support/runtime_dir.h"
 #include "thermo/loaded_bases.h"
