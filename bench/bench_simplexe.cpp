@@ -86,33 +86,8 @@ void Add(Family& family, const Dense_Lp& lp, glp_prob* problem) {
   family.entries.push_back(std::move(e));
 }
 
-// GLPK's problem object for a Dense_Lp.
-glp_prob* Problem_Of(const Dense_Lp& lp) {
-  glp_prob* p = glp_create_prob();
-  glp_add_rows(p, lp.rows);
-  glp_add_cols(p, lp.cols);
-  for (int i = 0; i < lp.rows; ++i) {
-    const double bi = lp.b[static_cast<std::size_t>(i)];
-    glp_set_row_bnds(p, i + 1, i < lp.equalities ? GLP_FX : GLP_UP, bi, bi);
-  }
-  std::vector<int> ia{0}, ja{0};
-  std::vector<double> ar{0.0};
-  for (int j = 0; j < lp.cols; ++j) {
-    glp_set_col_bnds(p, j + 1, GLP_LO, 0.0, 0.0);
-    glp_set_obj_coef(p, j + 1, lp.c[static_cast<std::size_t>(j)]);
-    for (int i = 0; i < lp.rows; ++i) {
-      if (lp.At(i, j) == 0.0) continue;
-      ia.push_back(i + 1);
-      ja.push_back(j + 1);
-      ar.push_back(lp.At(i, j));
-    }
-  }
-  glp_load_matrix(p, static_cast<int>(ar.size()) - 1, ia.data(), ja.data(), ar.data());
-  return p;
-}
-
 void Add_Dense(Family& family, const Dense_Lp& lp) {
-  Add(family, lp, Problem_Of(lp));
+  Add(family, lp, testing::Glpk_Problem_Of(lp));
 }
 
 void Make_Families() {

@@ -365,28 +365,38 @@ void Resout_Factors::Solve_Transposed(double* v) {
   Scale_Elements(v, row_scale_);
 }
 
-int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {
+namespace {
+
+// Resout (transposed false) or ResoutT: in place, through the file, or on the factors of a copy.
+int Solve_System(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy, bool transposed) {
   if (!Consistent(M, v, x)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, x, File_Solve::kRows);
-  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, x, File_Solve::kRows);
+  if (!use_copy) {
+    return Solve_In_Place(M, v, x, transposed ? File_Solve::kTransposedColumns : File_Solve::kRows);
+  }
+  if (!Copy_Available(M.GetRows())) {
+    return Solve_Through_File(M, v, x,
+                              transposed ? File_Solve::kTransposedRows : File_Solve::kRows);
+  }
   Resout_Factors factors;
   const int result = factors.Factor(M);
   if (result != kSolved || M.GetRows() == 0) return result;
   Copy_First(v, M.GetRows(), x);
-  factors.Solve(x.ElementPtr(1));
+  if (transposed) {
+    factors.Solve_Transposed(x.ElementPtr(1));
+  } else {
+    factors.Solve(x.ElementPtr(1));
+  }
   return kSolved;
 }
 
+}  // namespace
+
+int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {
+  return Solve_System(M, v, x, use_copy, false);
+}
+
 int ResoutT(Mat_Reel& M, Vect_Reel& v, Vect_Reel& y, bool use_copy) {
-  if (!Consistent(M, v, y)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, y, File_Solve::kTransposedColumns);
-  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, y, File_Solve::kTransposedRows);
-  Resout_Factors factors;
-  const int result = factors.Factor(M);
-  if (result != kSolved || M.GetRows() == 0) return result;
-  Copy_First(v, M.GetRows(), y);
-  factors.Solve_Transposed(y.ElementPtr(1));
-  return kSolved;
+  return Solve_System(M, v, y, use_copy, true);
 }
 
 void Set_Resout_Copy_Failure(bool fail) {
