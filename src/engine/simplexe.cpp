@@ -456,10 +456,38 @@ std::vector<double> Phase::Duals() {
   return y_;
 }
 
+// The rows that would start with an artificial column but fix one column alone (an equation
+// or a "≥" bound with a single caller's entry, at a value that is not negative) start with
+// that column basic instead, each column in one row at most: the square programmes that fix
+// most of their columns then need an artificial only on their other rows. Per row, the column
+// (0 for none).
+std::vector<int> Crash(const Working_Programme& P, int nEq) {
+  std::vector<int> count(static_cast<std::size_t>(P.m), 0),
+      single(static_cast<std::size_t>(P.m), 0);
+  for (int j = 1; j <= P.n; ++j) {
+    for (int k : P.Pattern(j)) {
+      ++count[static_cast<std::size_t>(k)];
+      single[static_cast<std::size_t>(k)] = j;
+    }
+  }
+  std::vector<bool> used(static_cast<std::size_t>(P.n) + 1, false);
+  std::vector<int> crash(static_cast<std::size_t>(P.m), 0);
+  for (int i = 1; i <= P.m; ++i) {
+    const double bi = P.b.Get(i);
+    const int j = single[static_cast<std::size_t>(i - 1)];
+    if ((i > nEq && bi >= 0.0) || count[static_cast<std::size_t>(i - 1)] != 1) continue;
+    if (used[static_cast<std::size_t>(j)] || bi / P.A.Get(i, j) < 0.0) continue;
+    used[static_cast<std::size_t>(j)] = true;
+    crash[static_cast<std::size_t>(i - 1)] = j;
+  }
+  return crash;
+}
+
 // Finds a first basis of the `columns` columns of A (the slack columns of the rows after the
-// first nEq last) and leaves it in basis, with its values in x and its factors. A "≤" row
-// whose right-hand side is not negative starts from its slack; every other row gets an
-// artificial column, whose cost is the scale of its row. Phase 1 ends as soon as the
+// first nEq last) and leaves it in basis, with its values in x and its factors. The crash
+// columns start basic in their rows; a "≤" row whose right-hand side, less what the crash
+// columns take, is not negative starts from its slack; every other row gets an artificial
+// column, whose cost is the scale of its row. Phase 1 ends as soon as the
 // artificial values are all zero. The artificial columns are gone again on return, except
 // those still basic at zero on rows that the others imply: they stay, renumbered from
 // columns + 1, and `kept` says how many.
@@ -470,8 +498,21 @@ std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& ba
   costs.SetCount(columns);
   x.SetCount(columns);
   basis.SetCount(m);
+  const std::vector<int> crash = Crash(P, nEq);
+  std::vector<double> rest(static_cast<std::size_t>(m));
+  for (int i = 1; i <= m; ++i) rest[static_cast<std::size_t>(i - 1)] = P.b.Get(i);
   for (int i = 1; i <= m; ++i) {
-    const double bi = P.b.Get(i);
+    const int j = crash[static_cast<std::size_t>(i - 1)];
+    if (j == 0) continue;
+    const double xj = P.b.Get(i) / P.A.Get(i, j);
+    for (int k : P.Pattern(j)) rest[static_cast<std::size_t>(k)] -= P.A.Get(k + 1, j) * xj;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const double bi = rest[static_cast<std::size_t>(i - 1)];
+    if (crash[static_cast<std::size_t>(i - 1)] != 0) {
+      basis.Put(i, static_cast<std::int16_t>(crash[static_cast<std::size_t>(i - 1)]));
+      continue;
+    }
     if (i > nEq && bi >= 0.0) {
       basis.Put(i, static_cast<std::int16_t>(columns - m + i));
       continue;
