@@ -143,21 +143,34 @@ void Transposed(const View& M, int n, const int* pivot_row, const double* pivot,
   }
 }
 
-// The factors' non-zeros: for each step t (from 0), the multipliers M(f, t), f > t, when
-// `lower`, or the elements M(t, o), o > t, of the divided row otherwise.
+// The factors' non-zeros, read row by row: for each step t (from 0), the multipliers M(f, t),
+// f > t, in increasing f (`lower`), or the elements M(t, o), o > t, of the divided row.
 template <class Entries>
 void Gather(const Dense_View& M, int n, bool lower, Entries& e) {
-  e.start.assign(1, 0);
-  e.index.clear();
-  e.value.clear();
-  for (int t = 1; t <= n; ++t) {
-    for (int k = t + 1; k <= n; ++k) {
-      const double a = lower ? M.Row(k)[t - 1] : M.Row(t)[k - 1];
-      if (a == 0.0) continue;
-      e.index.push_back(k - 1);
-      e.value.push_back(a);
+  std::vector<int> count(static_cast<std::size_t>(n) + 1, 0);
+  for (int f = 1; f <= n; ++f) {
+    const double* row = M.Row(f);
+    for (int o = lower ? 0 : f; o < (lower ? f - 1 : n); ++o) {
+      if (row[o] != 0.0) ++count[static_cast<std::size_t>(lower ? o : f - 1) + 1];
     }
-    e.start.push_back(static_cast<int>(e.index.size()));
+  }
+  e.start.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (int t = 0; t < n; ++t) {
+    e.start[static_cast<std::size_t>(t) + 1] =
+        e.start[static_cast<std::size_t>(t)] + count[static_cast<std::size_t>(t) + 1];
+  }
+  e.index.resize(static_cast<std::size_t>(e.start.back()));
+  e.value.resize(static_cast<std::size_t>(e.start.back()));
+  std::vector<int> next(e.start.begin(), e.start.end() - 1);
+  for (int f = 1; f <= n; ++f) {
+    const double* row = M.Row(f);
+    for (int o = lower ? 0 : f; o < (lower ? f - 1 : n); ++o) {
+      if (row[o] == 0.0) continue;
+      const auto slot =
+          static_cast<std::size_t>(next[static_cast<std::size_t>(lower ? o : f - 1)]++);
+      e.index[slot] = lower ? f - 1 : o;
+      e.value[slot] = row[o];
+    }
   }
 }
 
