@@ -124,12 +124,9 @@ void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f
     int var;
     double coef;
     double bound;
-  } limits[] = {{2, 1.0, si_max},
-                {2, -1.0, si_min_neg},
-                {1, 1.0, 1.0},
-                {3, 1.0, kAlOxidisedMax},
-                {4, 1.0, 1.0},
-                {5, 1.0, both ? x_content : 0.5 * x_content}};
+  } limits[] = {{2, 1.0, si_max}, {2, -1.0, si_min_neg},
+                {1, 1.0, 1.0},    {3, 1.0, kAlOxidisedMax},
+                {4, 1.0, 1.0},    {5, 1.0, both ? x_content : 0.5 * x_content}};
   for (const auto& limit : limits) {
     ++r;
     p.A.Put(r, limit.var, limit.coef);

@@ -12,7 +12,6 @@ enum class LP_Export { Written, Returns_Diverge, Not_Written };
 
 // Prepares a run of the study, builds its programme and writes it to path. The database's
 // class matrices are restored afterwards.
-LP_Export Write_Study_LP(const Run_Sources& sources, Project_Model& model,
-                         const std::string& path);
+LP_Export Write_Study_LP(const Run_Sources& sources, Project_Model& model, const std::string& path);
 
 }  // namespace meltora

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/resout.h"
+#include "foundation/resout.h"
 #include "support/temp_dir.h"
 
 namespace meltora {
