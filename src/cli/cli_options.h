@@ -7,7 +7,7 @@
 namespace meltora {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;     // a fatal error, or the command could not be done
+inline constexpr int kExitFailure = 1;  // a fatal error, or the command could not be done
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNoSolution = 3;  // the programme has no solution
 
@@ -22,6 +22,8 @@ struct Cli_Options {
   bool quiet = false;
   bool sensitivity = false;
   bool help = false;
+  bool version = false;
+  bool csv = false;  // bases: a table for a spreadsheet
 };
 
 // The options, or nullopt with error set to what is wrong.

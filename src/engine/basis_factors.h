@@ -13,7 +13,7 @@ namespace meltora {
 class Basis_Factors {
  public:
   // Exchanges after which the basis is eliminated afresh.
-  static constexpr int kUpdatesBetweenFactors = 64;
+  static constexpr int kUpdatesBetweenFactors = 32;
 
   // Eliminates the basis whose columns are given (borrowed), scaled by rows and columns
   // (powers of 2); false when it is singular.
@@ -33,8 +33,12 @@ class Basis_Factors {
   int m_ = 0;
   Mat_Reel B_;  // borrows the basic columns of the last elimination
   Resout_Factors lu_;
+  // One transformation per exchange: its row r and u[r], then the other non-zeros of u,
+  // those of transformation t at eta_start_[t] .. eta_start_[t + 1] − 1.
   std::vector<int> eta_row_;
-  std::vector<double> eta_;  // one u per exchange, m elements each
+  std::vector<double> eta_pivot_;
+  std::vector<int> eta_start_{0}, eta_index_;
+  std::vector<double> eta_value_;
 };
 
 }  // namespace meltora

@@ -26,6 +26,8 @@ constexpr double kArtificialZero = 1e-9;
 // A solve whose residual exceeds this share of the magnitudes involved calls for a fresh
 // elimination of the basis.
 constexpr double kResidualTolerance = 1e-10;
+// The updated factors are checked every so many exchanges.
+constexpr int kUpdatesBetweenChecks = 8;
 // The limits of a phase grow with the programme: so many iterations, and so many consecutive
 // degenerate exchanges, per row and column.
 constexpr int kIterationsPerDimension = 20;
@@ -54,24 +56,32 @@ void Delete_Last_Elements(Vect_Reel& v, int count) {
   for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
 }
 
-double Column_Dot(const Vect_Reel& column, const double* y, int m) {
-  const double* a = column.Elements().data();
-  double s = 0.0;
-  for (int i = 0; i < m; ++i) s += a[i] * y[i];
-  return s;
-}
-
 // The programme as the phases see it: A with its slack and artificial columns, b, and the
 // scales of the rows and of the unit columns.
 struct Working_Programme {
   Working_Programme(Mat_Reel& a, const Vect_Reel& rhs, int caller_columns)
       : A(a), b(rhs), m(a.GetRows()), n(caller_columns) {
+    std::vector<double> largest(static_cast<std::size_t>(m), 0.0);
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      for (int i = 0; i < m; ++i) {
+        largest[static_cast<std::size_t>(i)] =
+            std::max(largest[static_cast<std::size_t>(i)], std::fabs(column[i]));
+      }
+    }
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      std::vector<int> rows;
+      for (int i = 0; i < m; ++i) {
+        if (column[i] != 0.0) rows.push_back(i);
+      }
+      pattern.push_back(std::move(rows));
+    }
     row_scale.assign(static_cast<std::size_t>(m), 1.0);
-    for (int i = 1; i <= m; ++i) {
-      double largest = 0.0;
-      for (int j = 1; j <= n; ++j) largest = std::max(largest, std::fabs(A.Get(i, j)));
-      if (largest > 0.0 && std::isfinite(largest)) {
-        row_scale[static_cast<std::size_t>(i - 1)] = std::ldexp(1.0, -std::ilogb(largest));
+    for (int i = 0; i < m; ++i) {
+      const double l = largest[static_cast<std::size_t>(i)];
+      if (l > 0.0 && std::isfinite(l)) {
+        row_scale[static_cast<std::size_t>(i)] = std::ldexp(1.0, -std::ilogb(l));
       }
     }
   }
@@ -79,10 +89,21 @@ struct Working_Programme {
   void Append_Unit(int i, double value) {
     Append_Unit_Column(A, i, value);
     unit_row.push_back(i);
+    pattern.push_back({i - 1});
   }
   void Delete_Column(int j) {
     A.DeleteColumn(j);
     unit_row.erase(unit_row.begin() + (j - n - 1));
+    pattern.erase(pattern.begin() + (j - 1));
+  }
+  // The rows (from 0) where column j has non-zeros.
+  const std::vector<int>& Pattern(int j) const { return pattern[static_cast<std::size_t>(j - 1)]; }
+  // A(:, j) · y, over the non-zeros of the column (the same sum as over all rows).
+  double Dot(int j, const double* y) const {
+    const double* a = A.Column(j).Elements().data();
+    double s = 0.0;
+    for (int i : Pattern(j)) s += a[i] * y[i];
+    return s;
   }
   // How many scaled units one unit of the variable of column j is.
   double Scale(int j) const {
@@ -99,9 +120,10 @@ struct Working_Programme {
   Mat_Reel& A;
   const Vect_Reel& b;
   const int m;
-  const int n;                    // the caller's columns
-  std::vector<double> row_scale;  // a power of 2 near 1 / the row's largest caller's entry
-  std::vector<int> unit_row;      // the row of column n + 1, n + 2, ...
+  const int n;                            // the caller's columns
+  std::vector<double> row_scale;          // a power of 2 near 1 / the row's largest caller's entry
+  std::vector<int> unit_row;              // the row of column n + 1, n + 2, ...
+  std::vector<std::vector<int>> pattern;  // per column
 };
 
 // One phase of the revised simplex method over the first `columns` columns of A, from the
@@ -120,9 +142,7 @@ class Phase {
         real_(real),
         columns_(columns) {
     const auto m = static_cast<std::size_t>(m_);
-    y_.resize(m);
-    u_.resize(m);
-    work_.resize(m);
+    for (auto* v : {&y_, &u_, &work_, &residual_, &size_, &scaled_}) v->resize(m);
   }
 
   // The basis eliminated (or, without `eliminate`, the factors as they are) and its values
@@ -176,7 +196,8 @@ class Phase {
   const int columns_;
   std::vector<int> nonbasic_;
   std::vector<double> y_, u_, work_;
-  double threshold_ = 0.0;  // reduced costs below it are negative
+  mutable std::vector<double> residual_, size_, scaled_;  // working rows of the checks
+  double threshold_ = 0.0;                                // reduced costs below it are negative
 };
 
 std::vector<Vect_Reel*> Phase::Basis_Columns() const {
@@ -269,7 +290,7 @@ int Phase::Price(bool bland) {
   double best_d = threshold_;
   for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
     const int j = nonbasic_[k];
-    const double d = (c_.Get(j) - Column_Dot(P_.A.Column(j), y_.data(), m_)) / P_.Scale(j);
+    const double d = (c_.Get(j) - P_.Dot(j, y_.data())) / P_.Scale(j);
     if (d >= best_d) continue;
     if (bland) {
       if (best < 0 || j < nonbasic_[static_cast<std::size_t>(best)]) best = static_cast<int>(k);
@@ -283,14 +304,15 @@ int Phase::Price(bool bland) {
 
 bool Phase::Accurate(int j) const {
   const double* a = P_.A.Column(j).Elements().data();
-  std::vector<double> residual(a, a + m_);
-  std::vector<double> size(static_cast<std::size_t>(m_));
+  std::vector<double>& residual = residual_;
+  std::vector<double>& size = size_;
+  std::copy(a, a + m_, residual.begin());
   for (int k = 0; k < m_; ++k) size[static_cast<std::size_t>(k)] = std::fabs(a[k]);
   for (int i = 0; i < m_; ++i) {
     const double ui = u_[static_cast<std::size_t>(i)];
     if (ui == 0.0) continue;
     const double* column = P_.A.Column(Column_Of(i)).Elements().data();
-    for (int k = 0; k < m_; ++k) {
+    for (int k : P_.Pattern(Column_Of(i))) {
       residual[static_cast<std::size_t>(k)] -= ui * column[k];
       size[static_cast<std::size_t>(k)] += std::fabs(ui * column[k]);
     }
@@ -310,7 +332,8 @@ bool Phase::Direction(int j) {
     factors_.Solve(u_.data());
   };
   solve();
-  if (factors_.Updates() == 0 || Accurate(j)) return true;
+  const int updates = factors_.Updates();
+  if (updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
   if (!Refactor()) return false;
   Basic_Values();
   solve();
@@ -318,7 +341,8 @@ bool Phase::Direction(int j) {
 }
 
 int Phase::Ratio_Test(int j, bool bland, double& theta) const {
-  std::vector<double> scaled(static_cast<std::size_t>(m_));
+  std::vector<double>& scaled = scaled_;
+  std::fill(scaled.begin(), scaled.end(), 0.0);
   double largest = 1.0;
   const double entering_scale = 1.0 / P_.Scale(j);
   for (int i = 0; i < m_; ++i) {
@@ -390,8 +414,7 @@ bool Phase::Replace_Artificials(int columns) {
       for (int i = 1; i <= m_; ++i)
         column_size = std::max(column_size, std::fabs(a.Get(i)) * P_.Row_Scale(i));
       column_size /= P_.Scale(j);
-      const double entry =
-          std::fabs(Column_Dot(a, work_.data(), m_)) * P_.Scale(artificial) / P_.Scale(j);
+      const double entry = std::fabs(P_.Dot(j, work_.data())) * P_.Scale(artificial) / P_.Scale(j);
       const double noise = kDirectionNoise * std::max(1.0, row_size * column_size);
       if (entry > noise && entry > largest) {
         largest = entry;
@@ -433,10 +456,38 @@ std::vector<double> Phase::Duals() {
   return y_;
 }
 
+// The rows that would start with an artificial column but fix one column alone (an equation
+// or a "≥" bound with a single caller's entry, at a value that is not negative) start with
+// that column basic instead, each column in one row at most: the square programmes that fix
+// most of their columns then need an artificial only on their other rows. Per row, the column
+// (0 for none).
+std::vector<int> Crash(const Working_Programme& P, int nEq) {
+  std::vector<int> count(static_cast<std::size_t>(P.m), 0),
+      single(static_cast<std::size_t>(P.m), 0);
+  for (int j = 1; j <= P.n; ++j) {
+    for (int k : P.Pattern(j)) {
+      ++count[static_cast<std::size_t>(k)];
+      single[static_cast<std::size_t>(k)] = j;
+    }
+  }
+  std::vector<bool> used(static_cast<std::size_t>(P.n) + 1, false);
+  std::vector<int> crash(static_cast<std::size_t>(P.m), 0);
+  for (int i = 1; i <= P.m; ++i) {
+    const double bi = P.b.Get(i);
+    const int j = single[static_cast<std::size_t>(i - 1)];
+    if ((i > nEq && bi >= 0.0) || count[static_cast<std::size_t>(i - 1)] != 1) continue;
+    if (used[static_cast<std::size_t>(j)] || bi / P.A.Get(i, j) < 0.0) continue;
+    used[static_cast<std::size_t>(j)] = true;
+    crash[static_cast<std::size_t>(i - 1)] = j;
+  }
+  return crash;
+}
+
 // Finds a first basis of the `columns` columns of A (the slack columns of the rows after the
-// first nEq last) and leaves it in basis, with its values in x and its factors. A "≤" row
-// whose right-hand side is not negative starts from its slack; every other row gets an
-// artificial column, whose cost is the scale of its row. Phase 1 ends as soon as the
+// first nEq last) and leaves it in basis, with its values in x and its factors. The crash
+// columns start basic in their rows; a "≤" row whose right-hand side, less what the crash
+// columns take, is not negative starts from its slack; every other row gets an artificial
+// column, whose cost is the scale of its row. Phase 1 ends as soon as the
 // artificial values are all zero. The artificial columns are gone again on return, except
 // those still basic at zero on rows that the others imply: they stay, renumbered from
 // columns + 1, and `kept` says how many.
@@ -447,8 +498,21 @@ std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& ba
   costs.SetCount(columns);
   x.SetCount(columns);
   basis.SetCount(m);
+  const std::vector<int> crash = Crash(P, nEq);
+  std::vector<double> rest(static_cast<std::size_t>(m));
+  for (int i = 1; i <= m; ++i) rest[static_cast<std::size_t>(i - 1)] = P.b.Get(i);
   for (int i = 1; i <= m; ++i) {
-    const double bi = P.b.Get(i);
+    const int j = crash[static_cast<std::size_t>(i - 1)];
+    if (j == 0) continue;
+    const double xj = P.b.Get(i) / P.A.Get(i, j);
+    for (int k : P.Pattern(j)) rest[static_cast<std::size_t>(k)] -= P.A.Get(k + 1, j) * xj;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const double bi = rest[static_cast<std::size_t>(i - 1)];
+    if (crash[static_cast<std::size_t>(i - 1)] != 0) {
+      basis.Put(i, static_cast<std::int16_t>(crash[static_cast<std::size_t>(i - 1)]));
+      continue;
+    }
     if (i > nEq && bi >= 0.0) {
       basis.Put(i, static_cast<std::int16_t>(columns - m + i));
       continue;
@@ -554,8 +618,7 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
       optimum_.basis.push_back(j <= n ? j : j <= columns ? j + nEq : 0);
     }
     for (int j = 1; j <= n; ++j) {
-      optimum_.reduced_costs.push_back(c.Get(j) -
-                                       Column_Dot(A.Column(j), optimum_.duals.data(), m));
+      optimum_.reduced_costs.push_back(c.Get(j) - P.Dot(j, optimum_.duals.data()));
     }
     for (int i = 1; i <= m; ++i) {
       if (basis.Get(i) <= n)

@@ -11,6 +11,10 @@ namespace {
 
 bool copy_failure_hook = false;
 
+std::size_t Index(int i) {
+  return static_cast<std::size_t>(i);
+}
+
 bool Consistent(const Mat_Reel& M, const Vect_Reel& v, const Vect_Reel& x) {
   return M.GetRows() == M.GetCols() && v.GetCount() == M.GetRows() && x.GetCount() >= M.GetRows();
 }
@@ -136,6 +140,37 @@ void Transposed(const View& M, int n, const int* pivot_row, const double* pivot,
     v[t - 1] = s / pivot[t - 1];
     const int p = pivot_row[t - 1];
     if (p != t) std::swap(v[t - 1], v[p - 1]);
+  }
+}
+
+// The factors' non-zeros, read row by row: for each step t (from 0), the multipliers M(f, t),
+// f > t, in increasing f (`lower`), or the elements M(t, o), o > t, of the divided row.
+template <class Entries>
+void Gather(const Dense_View& M, int n, bool lower, Entries& e) {
+  std::vector<int> count(static_cast<std::size_t>(n) + 1, 0);
+  for (int f = 1; f <= n; ++f) {
+    const double* row = M.Row(f);
+    for (int o = lower ? 0 : f; o < (lower ? f - 1 : n); ++o) {
+      if (row[o] != 0.0) ++count[static_cast<std::size_t>(lower ? o : f - 1) + 1];
+    }
+  }
+  e.start.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (int t = 0; t < n; ++t) {
+    e.start[static_cast<std::size_t>(t) + 1] =
+        e.start[static_cast<std::size_t>(t)] + count[static_cast<std::size_t>(t) + 1];
+  }
+  e.index.resize(static_cast<std::size_t>(e.start.back()));
+  e.value.resize(static_cast<std::size_t>(e.start.back()));
+  std::vector<int> next(e.start.begin(), e.start.end() - 1);
+  for (int f = 1; f <= n; ++f) {
+    const double* row = M.Row(f);
+    for (int o = lower ? 0 : f; o < (lower ? f - 1 : n); ++o) {
+      if (row[o] == 0.0) continue;
+      const auto slot =
+          static_cast<std::size_t>(next[static_cast<std::size_t>(lower ? o : f - 1)]++);
+      e.index[slot] = lower ? f - 1 : o;
+      e.value[slot] = row[o];
+    }
   }
 }
 
@@ -279,20 +314,41 @@ int Resout_Factors::Factor(Mat_Reel& M, const std::vector<double>* row_scale,
       to[static_cast<std::ptrdiff_t>(i) * n_] = column[i] * ri * cj;
     }
   }
-  return Eliminate(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data());
+  const Dense_View view{a_.data(), n_};
+  const int result = Eliminate(view, n_, pivot_row_.data(), pivot_.data());
+  if (result == kSolved) {
+    Gather(view, n_, true, lower_);
+    Gather(view, n_, false, upper_);
+  }
+  return result;
 }
 
-// M⁻¹ = C (R M C)⁻¹ R and M⁻ᵀ = R (R M C)⁻ᵀ C.
+// M⁻¹ = C (R M C)⁻¹ R and M⁻ᵀ = R (R M C)⁻ᵀ C. The loops are those of Forward, Back and
+// Transposed over the non-zeros only.
 void Resout_Factors::Solve(double* v) {
   if (n_ == 0) return;
   if (!in_memory_) {
     Solve_Array_Through_File(*M_, v, n_, File_Solve::kRows, {row_scale_, column_scale_});
     return;
   }
-  const Dense_View factors{a_.data(), n_};
   Scale_Elements(v, row_scale_);
-  Forward(factors, n_, pivot_row_.data(), pivot_.data(), v);
-  Back(factors, n_, v);
+  for (int t = 0; t < n_; ++t) {
+    const int p = pivot_row_[static_cast<std::size_t>(t)] - 1;
+    const double v_t = v[t];
+    v[t] = v[p] / pivot_[static_cast<std::size_t>(t)];
+    if (p != t) v[p] = v_t;
+    if (v[t] == 0.0) continue;
+    for (int k = lower_.start[Index(t)]; k < lower_.start[Index(t + 1)]; ++k) {
+      v[lower_.index[Index(k)]] += -lower_.value[Index(k)] * v[t];
+    }
+  }
+  for (int f = n_ - 1; f >= 0; --f) {
+    double s = v[f];
+    for (int k = upper_.start[Index(f)]; k < upper_.start[Index(f + 1)]; ++k) {
+      s -= upper_.value[Index(k)] * v[upper_.index[Index(k)]];
+    }
+    v[f] = s;
+  }
   Scale_Elements(v, column_scale_);
 }
 
@@ -303,32 +359,57 @@ void Resout_Factors::Solve_Transposed(double* v) {
     return;
   }
   Scale_Elements(v, column_scale_);
-  Transposed(Dense_View{a_.data(), n_}, n_, pivot_row_.data(), pivot_.data(), v);
+  for (int o = 0; o < n_; ++o) {
+    const double v_o = v[o];
+    if (v_o == 0.0) continue;
+    for (int k = upper_.start[Index(o)]; k < upper_.start[Index(o + 1)]; ++k) {
+      v[upper_.index[Index(k)]] += -upper_.value[Index(k)] * v_o;
+    }
+  }
+  for (int t = n_ - 1; t >= 0; --t) {
+    double s = v[t];
+    for (int k = lower_.start[Index(t)]; k < lower_.start[Index(t + 1)]; ++k) {
+      s -= lower_.value[Index(k)] * v[lower_.index[Index(k)]];
+    }
+    v[t] = s / pivot_[Index(t)];
+    const int p = pivot_row_[Index(t)] - 1;
+    if (p != t) std::swap(v[t], v[p]);
+  }
   Scale_Elements(v, row_scale_);
 }
 
-int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {
+namespace {
+
+// Resout (transposed false) or ResoutT: in place, through the file, or on the factors of a copy.
+int Solve_System(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy, bool transposed) {
   if (!Consistent(M, v, x)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, x, File_Solve::kRows);
-  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, x, File_Solve::kRows);
+  if (!use_copy) {
+    return Solve_In_Place(M, v, x, transposed ? File_Solve::kTransposedColumns : File_Solve::kRows);
+  }
+  if (!Copy_Available(M.GetRows())) {
+    return Solve_Through_File(M, v, x,
+                              transposed ? File_Solve::kTransposedRows : File_Solve::kRows);
+  }
   Resout_Factors factors;
   const int result = factors.Factor(M);
   if (result != kSolved || M.GetRows() == 0) return result;
   Copy_First(v, M.GetRows(), x);
-  factors.Solve(x.ElementPtr(1));
+  if (transposed) {
+    factors.Solve_Transposed(x.ElementPtr(1));
+  } else {
+    factors.Solve(x.ElementPtr(1));
+  }
   return kSolved;
 }
 
+}  // namespace
+
+int Resout(Mat_Reel& M, Vect_Reel& v, Vect_Reel& x, bool use_copy) {
+  return Solve_System(M, v, x, use_copy, false);
+}
+
 int ResoutT(Mat_Reel& M, Vect_Reel& v, Vect_Reel& y, bool use_copy) {
-  if (!Consistent(M, v, y)) return kDimensionsInconsistent;
-  if (!use_copy) return Solve_In_Place(M, v, y, File_Solve::kTransposedColumns);
-  if (!Copy_Available(M.GetRows())) return Solve_Through_File(M, v, y, File_Solve::kTransposedRows);
-  Resout_Factors factors;
-  const int result = factors.Factor(M);
-  if (result != kSolved || M.GetRows() == 0) return result;
-  Copy_First(v, M.GetRows(), y);
-  factors.Solve_Transposed(y.ElementPtr(1));
-  return kSolved;
+  return Solve_System(M, v, y, use_copy, true);
 }
 
 void Set_Resout_Copy_Failure(bool fail) {

@@ -52,6 +52,13 @@ class Resout_Factors {
   std::vector<int> pivot_row_;
   std::vector<double> pivot_;
   std::vector<double> row_scale_, column_scale_;  // empty: none
+  // The non-zeros of the factors, for solves that skip the zeros (same sums, same order):
+  // the multipliers of each step t below the diagonal, the divided row t beyond it.
+  struct Entries {
+    std::vector<int> start, index;
+    std::vector<double> value;
+  };
+  Entries lower_, upper_;
 };
 
 // Test hook: while set, the copies of the copy mode count as failed, so that the temporary-file

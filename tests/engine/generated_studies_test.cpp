@@ -9,61 +9,19 @@
 #include "engine/charge_run.h"
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
-#include "platform/config_data.h"
 #include "project/project_model.h"
-#include "project/project_reader.h"
-#include "shell/standard_factory.h"
 #include "support/generated_studies.h"
 #include "support/lp_comparison.h"
-#include "support/scripted_ui.h"
 #include "support/sensitivity_check.h"
-#include "text/line_list.h"
-#include "thermo/loaded_bases.h"
 
 namespace meltora {
 namespace {
 
 using namespace meltora::testing;
 
-// The generated runtime with its bases opened, made once.
-struct Opened_Runtime {
-  Opened_Runtime() : bases(Standard_Factory()) {
-    Rd_Config(runtime.dir.Absolute_Config(), config);
-    Scripted_UI ui(false);
-    Scoped_UI scoped(ui);
-    bases.Ouvre_Bases(config, true);
-  }
-  std::unique_ptr<Project_Model> Study(int n) {
-    bool not_found = true;
-    const auto lines = Read_Lines(runtime.Study_Path(n), 1, 0, not_found, &Standard_Factory());
-    bool ok = false;
-    auto model = MD(&Standard_Factory(), *lines,
-                    {bases.Names(Base_Kind::Scrap), bases.Names(Base_Kind::Pig),
-                     bases.Names(Base_Kind::Addition)},
-                    ok);
-    EXPECT_TRUE(ok);
-    return model;
-  }
-  Run_Sources Sources() { return Sources_Of(bases, Standard_Factory()); }
-
-  Generated_Runtime runtime;
-  Config_Data config;
-  Loaded_Bases bases;
-};
-
 Opened_Runtime& Opened() {
   static Opened_Runtime opened;
   return opened;
-}
-
-Dense_Lp Dense(const Charge_Programme& p) {
-  Dense_Lp lp(p.A.GetRows(), p.A.GetCols(), p.n_eq);
-  for (int i = 0; i < lp.rows; ++i) {
-    for (int j = 0; j < lp.cols; ++j) lp.At(i, j) = p.A.Get(i + 1, j + 1);
-    lp.b[static_cast<std::size_t>(i)] = p.b.Get(i + 1);
-  }
-  for (int j = 0; j < lp.cols; ++j) lp.c[static_cast<std::size_t>(j)] = p.c.Get(j + 1);
-  return lp;
 }
 
 class GeneratedStudies : public ::testing::TestWithParam<int> {
@@ -73,48 +31,22 @@ class GeneratedStudies : public ::testing::TestWithParam<int> {
 
 // The optimal bed's dual values, reduced costs and price ranges are GLPK's on its basis.
 TEST_P(GeneratedStudies, SensitivityAgreesWithGlpk) {
-  auto model = Opened().Study(GetParam());
+  auto model = Opened().Study(Opened().runtime.Study_Path(GetParam()));
   ASSERT_NE(model, nullptr);
   Charge_Run run(Opened().Sources(), *model);
   Expect_Sensitivity_Of_Glpk(run, *model);
 }
 
-// The reference programme, the practical one that frees the first material of the
-// reference bed, then every pivot programme that frees one metallic material of the
-// practical bed, the others fixed a millionth lower, as the pivot values make them.
+// The reference programme, the practical one and every square pivot programme that frees one
+// metallic material, as the pivot values make them.
 TEST_P(GeneratedStudies, ReferenceAndPivotProgrammesAgreeWithGlpk) {
-  auto model = Opened().Study(GetParam());
-  ASSERT_NE(model, nullptr);
-  Charge_Run run(Opened().Sources(), *model);
-  const Restore_On_Exit restore(run);
-  run.Prepare();
-  const int M = run.Metallic_Count();
+  const std::vector<Dense_Lp> series =
+      Pivot_Series(Opened(), Opened().runtime.Study_Path(GetParam()));
+  ASSERT_GT(series.size(), 2u);
   Tally tally;
-  const auto Solve = [&](int free, const Vect_Reel& q) {
-    const auto programme = run.Build(
-        [free, &q](const Programme_Inputs& in) { return BuildPivotProgramme(in, free, q); });
-    EXPECT_NE(programme, nullptr);
-    return programme ? Compare_With_Glpk(Dense(*programme), tally) : Outcome{};
-  };
-  const auto reference = run.Build(BuildProgramme);
-  ASSERT_NE(reference, nullptr);
-  const Outcome bed = Compare_With_Glpk(Dense(*reference), tally);
-  ASSERT_EQ(bed.code, kSimplexOptimal);
-  Vect_Reel q;
-  q.SetCount(static_cast<int>(bed.x.size()));
-  int first = 0;
-  for (int i = 1; i <= q.GetCount(); ++i) {
-    const double v = bed.x[static_cast<std::size_t>(i - 1)];
-    if (first == 0 && v > 1e-5) first = i;
-    q.Put(i, i <= M ? std::max(v, 1e-5) : v);
-  }
-  const Outcome practical = Solve(first, q);
-  ASSERT_EQ(practical.code, kSimplexOptimal);
-  for (int i = 1; i <= M; ++i)
-    q.Put(i, practical.x[static_cast<std::size_t>(i - 1)] / (1.0 - 1e-6));
-  for (int free = 1; free <= M; ++free) {
-    SCOPED_TRACE("material " + std::to_string(free) + " free");
-    Solve(free, q);
+  for (std::size_t k = 0; k < series.size(); ++k) {
+    SCOPED_TRACE("programme " + std::to_string(k));
+    Compare_With_Glpk(series[k], tally);
   }
   EXPECT_EQ(tally.missed, 0) << tally.Missed_By_Code();
   EXPECT_EQ(tally.solved_by_glpk, tally.total);
@@ -130,7 +62,7 @@ std::vector<double> Relative_Gaps(const std::vector<double>& a, const std::vecto
 
 // Starting each solve from the previous optimal basis changes no result.
 TEST_P(GeneratedStudies, WarmStartsGiveTheColdResults) {
-  auto model = Opened().Study(GetParam());
+  auto model = Opened().Study(Opened().runtime.Study_Path(GetParam()));
   ASSERT_NE(model, nullptr);
   std::vector<double> beds[2], values[2];
   for (int warm = 0; warm < 2; ++warm) {

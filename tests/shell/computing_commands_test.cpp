@@ -66,9 +66,9 @@ TEST_F(Computing_Test, OptimalBedAtEachLevelKeepsItsTextAndPageBreaks) {
 
 TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
-  const std::string from = Ansi("Réfractaire usé                      280.0         8.0         8.0");
-  study.replace(study.find(from), from.size(),
-                Ansi("Réfractaire usé                      280.0        10.0         5.0"));
+  // No material brings chromium.
+  const std::string from = "$_Zx  Cr < 0.30";
+  study.replace(study.find(from), from.size(), "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   auto win = Open("IMPOSSIBLE.D");
   const double returns = win->Project_Data()->Return_Data().Get(1);
@@ -76,11 +76,10 @@ TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   EXPECT_EQ(win->Cmd_Optimal_Bed(), Command_End::No_Results);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].caption, Ansi("Pas de solution trouvée"));
-  // The code, then why, naming the two bounds of the refractory.
+  // The code, then why, naming the chromium limit.
   const std::string& text = ui_.messages[0].text;
   EXPECT_EQ(text.rfind(Ansi("Erreur SIMPLEXE n° 2\nAUCUN LIT DE FUSION POSSIBLE\n"), 0), 0u);
-  EXPECT_NE(text.find(Ansi("Mini Réfractaire usé 10.0 kg/tfl, Maxi Réfractaire usé 5.0")),
-            std::string::npos);
+  EXPECT_NE(text.find(Ansi("Cette limite ne peut être tenue : Cr > 5.000 %.")), std::string::npos);
   EXPECT_FALSE(win->Bed_Done);
   EXPECT_FALSE(win->Print_Menu_On);
   EXPECT_EQ(win->Shown_Text, win->Project_Text()) << "the study stays shown";

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/simplexe.h"
 #include "platform/paths.h"
+#include "project/project_model.h"
+#include "project/project_reader.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "text/line_list.h"
 
 namespace meltora::testing {
 namespace {
@@ -177,6 +181,84 @@ Generated_Runtime::Generated_Runtime() {
   for (int n : Generated_Sizes()) {
     Write_Bytes(Study_Path(n), Generated_Study(example, n, scraps, pigs));
   }
+}
+
+Opened_Runtime::Opened_Runtime() : bases(Standard_Factory()) {
+  Rd_Config(runtime.dir.Absolute_Config(), config);
+  Scripted_UI ui(false);
+  Scoped_UI scoped(ui);
+  bases.Ouvre_Bases(config, true);
+}
+
+std::unique_ptr<Project_Model> Opened_Runtime::Study(const std::string& path) {
+  bool not_found = true;
+  const auto lines = Read_Lines(path, 1, 0, not_found, &Standard_Factory());
+  if (not_found || lines == nullptr) return nullptr;
+  bool ok = false;
+  auto model = MD(&Standard_Factory(), *lines,
+                  {bases.Names(Base_Kind::Scrap), bases.Names(Base_Kind::Pig),
+                   bases.Names(Base_Kind::Addition)},
+                  ok);
+  return ok ? std::move(model) : nullptr;
+}
+
+Run_Sources Opened_Runtime::Sources() {
+  return Sources_Of(bases, Standard_Factory());
+}
+
+Dense_Lp Dense(const Charge_Programme& p) {
+  Dense_Lp lp(p.A.GetRows(), p.A.GetCols(), p.n_eq);
+  for (int i = 0; i < lp.rows; ++i) {
+    for (int j = 0; j < lp.cols; ++j) lp.At(i, j) = p.A.Get(i + 1, j + 1);
+    lp.b[static_cast<std::size_t>(i)] = p.b.Get(i + 1);
+  }
+  for (int j = 0; j < lp.cols; ++j) lp.c[static_cast<std::size_t>(j)] = p.c.Get(j + 1);
+  return lp;
+}
+
+namespace {
+
+// The solution of lp by Simplexe; empty when it finds none.
+std::vector<double> Solved(const Dense_Lp& lp) {
+  Mat_Reel A;
+  Vect_Reel c, b;
+  Load_Programme(lp, A, c, b);
+  std::int16_t code = 0;
+  const auto x = Simplexe(A, c, b, static_cast<std::int16_t>(lp.equalities), code, true);
+  return x->Elements();
+}
+
+}  // namespace
+
+std::vector<Dense_Lp> Pivot_Series(Opened_Runtime& runtime, const std::string& study_path) {
+  std::vector<Dense_Lp> series;
+  auto model = runtime.Study(study_path);
+  if (model == nullptr) return series;
+  Charge_Run run(runtime.Sources(), *model);
+  const Restore_On_Exit restore(run);
+  run.Prepare();
+  const int M = run.Metallic_Count();
+  const auto pivot_programme = [&run](int free, const Vect_Reel& q) {
+    return Dense(*run.Build(
+        [free, &q](const Programme_Inputs& in) { return BuildPivotProgramme(in, free, q); }));
+  };
+  series.push_back(Dense(*run.Build(BuildProgramme)));
+  const std::vector<double> bed = Solved(series.back());
+  if (bed.empty()) return series;
+  Vect_Reel q;
+  q.SetCount(static_cast<int>(bed.size()));
+  int first = 0;
+  for (int i = 1; i <= q.GetCount(); ++i) {
+    const double v = bed[static_cast<std::size_t>(i - 1)];
+    if (first == 0 && v > 1e-5) first = i;
+    q.Put(i, i <= M ? std::max(v, 1e-5) : v);
+  }
+  series.push_back(pivot_programme(first, q));
+  const std::vector<double> practical = Solved(series.back());
+  if (practical.empty()) return series;
+  for (int i = 1; i <= M; ++i) q.Put(i, practical[static_cast<std::size_t>(i - 1)] / (1.0 - 1e-6));
+  for (int free = 1; free <= M; ++free) series.push_back(pivot_programme(free, q));
+  return series;
 }
 
 }  // namespace meltora::testing
