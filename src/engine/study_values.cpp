@@ -65,86 +65,65 @@ std::vector<Study_Value> Study_Values(const Charge_Run& run, const Charge_Progra
   return values;
 }
 
-double Get_Value(const Charge_Run& run, const Study_Value& v) {
+namespace {
+
+// Where the model holds a value: a vector and its element (none for the two targets, which the
+// model keeps apart).
+struct Slot {
+  const Vect_Reel* vector = nullptr;
+  int element = 0;
+};
+
+Slot Slot_Of(const Charge_Run& run, const Study_Value& v) {
   const Project_Model& model = run.Model();
   switch (v.kind) {
     case Value_Kind::Carbon:
-      return model.Carbon_Target();
     case Value_Kind::Silicon:
-      return model.Silicon_Target();
+      return {};
     case Value_Kind::Losses:
-      return model.Comb_Data().Get(3);
+      return {&model.Comb_Data(), 3};
     case Value_Kind::Basicity:
-      return model.Quality_Data().Get(1);
+      return {&model.Quality_Data(), 1};
     case Value_Kind::Slag_Min:
-      return model.Quality_Data().Get(2);
+      return {&model.Quality_Data(), 2};
     case Value_Kind::Scrap_Max:
-      return model.Gen_Data().Get(2);
+      return {&model.Gen_Data(), 2};
     case Value_Kind::Scrap_Min:
-      return model.Gen_Data().Get(3);
+      return {&model.Gen_Data(), 3};
     case Value_Kind::Mn_Equivalent:
-      return model.Gen_Data().Get(4);
+      return {&model.Gen_Data(), 4};
     case Value_Kind::Sn_Equivalent:
-      return model.Gen_Data().Get(5);
+      return {&model.Gen_Data(), 5};
     case Value_Kind::Minor_Elements:
-      return model.Gen_Data().Get(6);
+      return {&model.Gen_Data(), 6};
     case Value_Kind::Constraint: {
       const Vect_Reel& coefs = model.Constraint_Coefs(v.index);
-      return coefs.Get(coefs.GetCount());
+      return {&coefs, coefs.GetCount()};  // the bound follows the coefficients
     }
     case Value_Kind::Material_Min:
-      return model.Low_Bound().Get(Study_Place(run.materials, v.index));
+      return {&model.Low_Bound(), Study_Place(run.materials, v.index)};
     case Value_Kind::Material_Max:
-      return model.High_Bound().Get(Study_Place(run.materials, v.index));
+      return {&model.High_Bound(), Study_Place(run.materials, v.index)};
   }
-  return 0.0;
+  return {};
+}
+
+}  // namespace
+
+double Get_Value(const Charge_Run& run, const Study_Value& v) {
+  if (v.kind == Value_Kind::Carbon) return run.Model().Carbon_Target();
+  if (v.kind == Value_Kind::Silicon) return run.Model().Silicon_Target();
+  const Slot slot = Slot_Of(run, v);
+  return slot.vector->Get(slot.element);
 }
 
 void Set_Value(Charge_Run& run, const Study_Value& v, double x) {
   Project_Model& model = run.Model();
-  switch (v.kind) {
-    case Value_Kind::Carbon:
-      model.Set_Targets(x, model.Silicon_Target());
-      return;
-    case Value_Kind::Silicon:
-      model.Set_Targets(model.Carbon_Target(), x);
-      return;
-    case Value_Kind::Losses:
-      model.Comb_Data().Put(3, x);
-      return;
-    case Value_Kind::Basicity:
-      model.Quality_Data().Put(1, x);
-      return;
-    case Value_Kind::Slag_Min:
-      model.Quality_Data().Put(2, x);
-      return;
-    case Value_Kind::Scrap_Max:
-      model.Gen_Data().Put(2, x);
-      return;
-    case Value_Kind::Scrap_Min:
-      model.Gen_Data().Put(3, x);
-      return;
-    case Value_Kind::Mn_Equivalent:
-      model.Gen_Data().Put(4, x);
-      return;
-    case Value_Kind::Sn_Equivalent:
-      model.Gen_Data().Put(5, x);
-      return;
-    case Value_Kind::Minor_Elements:
-      model.Gen_Data().Put(6, x);
-      return;
-    case Value_Kind::Constraint: {
-      Vect_Reel& coefs = model.Constraint_Coefs(v.index);
-      coefs.Put(coefs.GetCount(), x);
-      return;
-    }
-    case Value_Kind::Material_Min:
-      model.Low_Bound().Put(Study_Place(run.materials, v.index), x);
-      return;
-    case Value_Kind::Material_Max:
-      model.High_Bound().Put(Study_Place(run.materials, v.index), x);
-      return;
-  }
+  if (v.kind == Value_Kind::Carbon) return model.Set_Targets(x, model.Silicon_Target());
+  if (v.kind == Value_Kind::Silicon) return model.Set_Targets(model.Carbon_Target(), x);
+  const Slot slot = Slot_Of(run, v);
+  // The slot is one of the model's own vectors, which run.Model() lets change.
+  const_cast<Vect_Reel*>(slot.vector)->Put(slot.element, x);
 }
 
 bool Fixed_Quantity(const Charge_Run& run, const Study_Value& v) {

@@ -19,76 +19,44 @@ std::string N(double x, int decimals) {
   return Trimmed(Num(x, 0, decimals));
 }
 
-// The model value in the user's figures.
-double Shown(const Study_Value& v, double x) {
-  switch (v.kind) {
-    case Value_Kind::Basicity:
-      return x;
-    case Value_Kind::Losses:
-    case Value_Kind::Slag_Min:
-    case Value_Kind::Material_Min:
-    case Value_Kind::Material_Max:
-      return 1000.0 * x;
-    default:
-      return 100.0 * x;
-  }
-}
+// How a value is shown: the factor from the model's units, the decimals, the unit after a
+// figure and the user unit of a marginal cost.
+struct Style {
+  double factor;
+  int decimals;
+  std::string suffix;
+  std::string unit;
+};
 
-int Decimals(const Study_Value& v) {
+Style Style_Of(const Insight_Context& ctx, const Study_Value& v) {
+  const std::string iron = Utf8(ctx.iron_unit);
   switch (v.kind) {
     case Value_Kind::Losses:
-      return 0;
+      return {1000.0, 0, " MJ/" + iron, "MJ/" + iron};
+    case Value_Kind::Basicity:
+      return {1.0, 2, "", "0.01"};
     case Value_Kind::Slag_Min:
     case Value_Kind::Material_Min:
     case Value_Kind::Material_Max:
+      return {1000.0, 1, " kg/" + iron, "kg/" + iron};
     case Value_Kind::Scrap_Max:
     case Value_Kind::Scrap_Min:
-      return 1;
+      return {100.0, 1, " %", "1 %"};
     case Value_Kind::Carbon:
     case Value_Kind::Silicon:
-    case Value_Kind::Basicity:
-      return 2;
+      return {100.0, 2, " %", "0.01 %"};
     default:
-      return 3;  // trace elements
+      return {100.0, 3, " %", "0.01 %"};  // trace elements
   }
 }
 
-std::string Unit_Suffix(const Insight_Context& ctx, const Study_Value& v) {
-  switch (v.kind) {
-    case Value_Kind::Losses:
-      return " MJ/" + Utf8(ctx.iron_unit);
-    case Value_Kind::Basicity:
-      return "";
-    case Value_Kind::Slag_Min:
-    case Value_Kind::Material_Min:
-    case Value_Kind::Material_Max:
-      return " kg/" + Utf8(ctx.iron_unit);
-    default:
-      return " %";
-  }
-}
-
-// The user unit of a marginal cost: "0.01 %", "kg/tfl", "1 %", "MJ/tfl", "0.01".
 std::string Unit_Word(const Insight_Context& ctx, const Study_Value& v) {
-  switch (v.kind) {
-    case Value_Kind::Losses:
-      return "MJ/" + Utf8(ctx.iron_unit);
-    case Value_Kind::Basicity:
-      return "0.01";
-    case Value_Kind::Slag_Min:
-    case Value_Kind::Material_Min:
-    case Value_Kind::Material_Max:
-      return "kg/" + Utf8(ctx.iron_unit);
-    case Value_Kind::Scrap_Max:
-    case Value_Kind::Scrap_Min:
-      return "1 %";
-    default:
-      return "0.01 %";
-  }
+  return Style_Of(ctx, v).unit;
 }
 
 std::string Figure(const Insight_Context& ctx, const Study_Value& v, double x) {
-  return N(Shown(v, x), Decimals(v)) + Unit_Suffix(ctx, v);
+  const Style style = Style_Of(ctx, v);
+  return N(style.factor * x, style.decimals) + style.suffix;
 }
 
 std::string Material(const Insight_Context& ctx, int m) {
