@@ -14,7 +14,7 @@ double Bed_Cost(const Charge_Run& run, const Solution& s) {
 
 Run_Outcome Optimal_Bed(Charge_Run& run) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (Run_Outcome prepared = run.Prepare(); !prepared.Solved()) return prepared;
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Returns_Value& v = run.returns_value;

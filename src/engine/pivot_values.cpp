@@ -141,7 +141,9 @@ std::string Pivot_Failure_Caption(Pivot_Search search) {
 
 Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (const Run_Outcome prepared = run.Prepare(); !prepared.Solved()) {
+    return Failed(Pivot_Search::Reference, prepared);
+  }
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Pivot_Table table(run, out);

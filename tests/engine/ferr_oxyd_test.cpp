@@ -20,7 +20,8 @@ struct Oxidised {
 std::unique_ptr<Oxidised> Oxidise(const Thermo_Base& thermo, const Element_Values& analysis) {
   auto r = std::make_unique<Oxidised>();
   Put_Values(r->a, kElements, analysis);
-  r->g = FerrOxyd(r->a, kScrapMetalShare, thermo, 0);
+  std::string fault;
+  r->g = FerrOxyd(r->a, kScrapMetalShare, thermo, 0, fault);
   return r;
 }
 
