@@ -6,7 +6,7 @@
 
 #include "platform/encoding.h"
 #include "support/e2e_runtime.h"
-#include "support/source_tree.h"
+#include "support/edited_scrap_file.h"
 #include "text/numbers.h"
 #include "text/words.h"
 
@@ -15,25 +15,12 @@ namespace {
 
 class Cli_Scrap_Analysis : public E2e_Runtime {
  protected:
-  // The installed scrap file with the analysis of "E3 lourde" starting with `fe_c_si` instead
-  // of "97.588   0.180   0.200" and its oxygen and gangue `o_gangue` instead of
-  // "0.300   0.500", taken in by the refresh.
+  // The scrap file with E3 lourde edited (see Scrap_File_With_E3), taken in by the refresh.
   void Edit_E3(const std::string& fe_c_si, const std::string& o_gangue) {
-    std::string file = Read_Bytes(Source_File("data/FERRAILLES.TXT"));
-    const std::size_t line = file.find("\r\nE3 lourde ");
-    ASSERT_NE(line, std::string::npos);
-    Replace_In_Line(file, line, "97.588   0.180   0.200", fe_c_si);
-    Replace_In_Line(file, line, "0.300   0.500   0.100\r\n", o_gangue + "   0.100\r\n");
+    const std::string file = Scrap_File_With_E3(fe_c_si, o_gangue);
+    ASSERT_FALSE(file.empty());
     Write_Bytes(runtime_.Base("FERRAILLES.TXT"), file);
     ASSERT_EQ(Cli({"refresh"}).status, 0);
-  }
-
-  static void Replace_In_Line(std::string& file, std::size_t line, const std::string& from,
-                              const std::string& to) {
-    const std::size_t at = file.find(from, line);
-    ASSERT_NE(at, std::string::npos) << from;
-    ASSERT_LT(at, file.find("\r\n", line + 2) + 2) << from;
-    file.replace(at, from.size(), to);
   }
 
   // The kg per tonne of the bed line of a material in a results file.
