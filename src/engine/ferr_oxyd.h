@@ -1,7 +1,7 @@
 #pragma once
 // How oxidised a scrap is: a small linear programme that shares the scrap's oxygen and gangue
-// between the oxides of iron, silicon, aluminium, hydrogen and the catch-all element, at the
-// least reduction heat.
+// between the oxides of iron, silicon, aluminium, hydrogen and the catch-all element, the
+// oxygen going first to the oxides that take the most heat to reduce.
 #include <memory>
 #include <string>
 
