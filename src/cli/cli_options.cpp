@@ -14,12 +14,18 @@ const char* const kCliUsage =
     "exportés\n"
     "  export-bases     écrit les fichiers matières du classeur, sans les compiler\n"
     "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
+    "  check ETUDE      vérifie l'étude : erreurs et avertissements, ligne par ligne\n"
+    "  bases [BASE]     les matières des bases (ferrailles, fontes, additions) ; --csv\n"
+    "  help [COMMANDE]  l'aide d'une commande\n"
     "options:\n"
     "  --config FICHIER fichier de configuration (par défaut Mel_Def.OPT du dossier courant)\n"
     "  --detail 1|2|3   1 lit et détail des bilans, 2 lit et synthèse (défaut), 3 lit seul\n"
     "  --increment N    résultats nommés des 6 premiers caractères de l'étude suivis de N\n"
     "  --quiet          n'affiche pas les résultats\n"
+    "  --csv            bases : un tableau pour un tableur (séparateur ;)\n"
     "  --help           ce texte\n"
+    "  --version        la version du programme\n"
+    "  --               la fin des options (pour un nom qui commence par -)\n"
     "code de sortie : 0 fait, 1 erreur, 2 erreur d'usage, 3 pas de solution\n";
 
 namespace {
@@ -30,10 +36,16 @@ bool Parse_Int(const std::string& text, int low, int high, int& value) {
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-const std::map<std::string, std::size_t>& Arities() {
-  static const std::map<std::string, std::size_t> arities = {
-      {"bed", 1}, {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2},
-      {"export-bases", 0}};
+struct Arity {
+  std::size_t least;
+  std::size_t most;
+};
+
+const std::map<std::string, Arity>& Arities() {
+  static const std::map<std::string, Arity> arities = {
+      {"bed", {1, 1}},     {"pivot", {1, 1}}, {"new", {1, 1}},
+      {"refresh", {0, 0}}, {"lp", {2, 2}},    {"check", {1, 1}},
+      {"help", {0, 1}},    {"bases", {0, 1}}, {"export-bases", {0, 0}}};
   return arities;
 }
 
@@ -42,13 +54,22 @@ const std::map<std::string, std::size_t>& Arities() {
 std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::string& error) {
   Cli_Options options;
   std::vector<std::string> positional;
+  bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--help" || arg == "-h") {
+    if (options_ended) {
+      positional.push_back(arg);  // a file name that starts with "-"
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--csv") {
+      options.csv = true;
     } else if (arg == "--config" || arg == "--detail" || arg == "--increment") {
       if (!has_value) {
         error = "il manque la valeur de " + arg;
@@ -78,7 +99,7 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
       positional.push_back(arg);
     }
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
   if (positional.empty()) {
     error = "aucune commande";
     return std::nullopt;
@@ -90,8 +111,10 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
     error = "commande inconnue " + options.command;
     return std::nullopt;
   }
-  if (options.arguments.size() != arity->second) {
-    error = options.command + " prend " + std::to_string(arity->second) + " argument(s)";
+  const auto [least, most] = arity->second;
+  if (options.arguments.size() < least || options.arguments.size() > most) {
+    error = options.command + " prend " + std::to_string(least) +
+            (most > least ? " ou " + std::to_string(most) : std::string()) + " argument(s)";
     return std::nullopt;
   }
   return options;

@@ -7,7 +7,7 @@
 namespace meltora {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;     // a fatal error, or the command could not be done
+inline constexpr int kExitFailure = 1;  // a fatal error, or the command could not be done
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNoSolution = 3;  // the programme has no solution
 
@@ -21,6 +21,8 @@ struct Cli_Options {
   std::optional<int> increment;
   bool quiet = false;
   bool help = false;
+  bool version = false;
+  bool csv = false;  // bases: a table for a spreadsheet
 };
 
 // The options, or nullopt with error set to what is wrong.

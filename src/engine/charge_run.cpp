@@ -98,7 +98,8 @@ Solution Charge_Run::Solve(const Build_Function& build) {
     return s;
   }
   std::int16_t code = 0;
-  s.x = Simplexe(programme->A, programme->c, programme->b, programme->n_eq, code, true);
+  if (!warm_starts_) series_.Forget();
+  s.x = series_.Solve(programme->A, programme->c, programme->b, programme->n_eq, code);
   s.outcome.code = code;
   if (code != 0) s.x.reset();
   s.c = std::make_unique<Vect_Reel>();

@@ -127,18 +127,14 @@ void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f
   // A scrap without silicon keeps none to oxidise: x2 is held at 0.
   const double si = m[1].a;
   const double si_max = si > 0.0 ? 1.0 - si_keep / si : 0.0;
-  const double si_min_neg =
-      si > 0.0 && relax == Relaxation::None ? kSiOxideFloor / si - 1.0 : 0.0;
+  const double si_min_neg = si > 0.0 && relax == Relaxation::None ? kSiOxideFloor / si - 1.0 : 0.0;
   const struct {
     int var;
     double coef;
     double bound;
-  } limits[] = {{2, 1.0, si_max},
-                {2, -1.0, si_min_neg},
-                {1, 1.0, 1.0},
-                {3, 1.0, kAlOxidisedMax},
-                {4, 1.0, 1.0},
-                {5, 1.0, whole_catch_all ? x_content : 0.5 * x_content}};
+  } limits[] = {{2, 1.0, si_max}, {2, -1.0, si_min_neg},
+                {1, 1.0, 1.0},    {3, 1.0, kAlOxidisedMax},
+                {4, 1.0, 1.0},    {5, 1.0, whole_catch_all ? x_content : 0.5 * x_content}};
   for (const auto& limit : limits) {
     ++r;
     p.A.Put(r, limit.var, limit.coef);
@@ -150,15 +146,17 @@ void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f
 // metals can bind or short of what the oxides of the oxidised group need.
 std::string Fault_Text(std::int16_t code, const Free_Oxygen& f) {
   if (code != kSimplexInfeasible) {
-    return Ansi("calcul de son oxydation impossible (erreur SIMPLEXE n° ") +
-           std::to_string(code) + ").";
+    return Ansi("calcul de son oxydation impossible (erreur SIMPLEXE n° ") + std::to_string(code) +
+           ").";
   }
   if (f.t > 0.0) {
-    return Ansi("son analyse a plus d'oxygène que son fer, son silicium et son aluminium "
-                "ne peuvent en prendre.");
+    return Ansi(
+        "son analyse a plus d'oxygène que son fer, son silicium et son aluminium "
+        "ne peuvent en prendre.");
   }
-  return Ansi("son analyse n'a pas assez d'oxygène pour oxyder son calcium, son magnésium, "
-              "son titane, son sodium et son potassium.");
+  return Ansi(
+      "son analyse n'a pas assez d'oxygène pour oxyder son calcium, son magnésium, "
+      "son titane, son sodium et son potassium.");
 }
 
 }  // namespace

@@ -150,9 +150,8 @@ struct Silicon_Classes {
   int silicon_carbide = 0;
 };
 
-void Prepare_Addition(const Thermo_Base& thermo, const Project_Model& model,
-                      const Bed_Positions& p, const Silicon_Classes& si, Run_Materials& run,
-                      int m) {
+void Prepare_Addition(const Thermo_Base& thermo, const Project_Model& model, const Bed_Positions& p,
+                      const Silicon_Classes& si, Run_Materials& run, int m) {
   Material_Columns c = Columns_Of(run, m);
   const int k = run.classes.Get(m);
   Take_Class(thermo, k, c, true);
@@ -197,8 +196,7 @@ std::string Rd_Ox_Th(const Thermo_Base& thermo, const Project_Model& model, int 
   const Bed_Positions p = Find_Bed_Positions(thermo);
   const int n = thermo.Elt_Count();
   const auto& names = static_cast<const Name_List&>(run.compositions->Attached());
-  run.classes.Assign(
-      *Mk_Rg_Cm(names, run.n_scrap, run.n_pig, run.n_add, thermo.Class_Names()));
+  run.classes.Assign(*Mk_Rg_Cm(names, run.n_scrap, run.n_pig, run.n_add, thermo.Class_Names()));
   Size_Matrices(run, n);
   std::string fault;
   for (int m = 1; m <= run.n_scrap; ++m) {

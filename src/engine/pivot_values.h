@@ -13,8 +13,8 @@ class Charge_Run;
 // Column 1: the practical reference bed; column j + 1: the derivatives for the change that
 // metallic material j absorbs.
 struct Pivot_Results {
-  int M = 0;    // metallic materials: the first M materials of the run
-  int ref = 0;  // the reference material in the run, within 1..M
+  int M = 0;            // metallic materials: the first M materials of the run
+  int ref = 0;          // the reference material in the run, within 1..M
   Mat_Reel Piv_Lits;    // the beds: materials, blast, CO, CO2, losses
   Mat_Reel Piv_Fonte;   // their iron compositions
   Vect_Reel Piv_Cout;   // their material costs

@@ -2,6 +2,8 @@
 
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
+#include "platform/paths.h"
 #include "report/category_labels.h"
 #include "text/line_list.h"
 #include "text/messages.h"
@@ -53,6 +55,7 @@ Output_Template::~Output_Template() = default;
 
 void Output_Template::Out_Init(Obj_Factory& factory, const std::string& path, bool for_bed,
                                Category_Labels& labels) {
+  const Fatal_File reading(path);
   bool not_found = true;
   lines_ = Read_Lines(path, 1, 0, not_found, &factory);
   if (not_found) Fatal_Error(kInitUnit, "Lecture fichier canevas sorties impossible.");
@@ -111,7 +114,7 @@ void Output_Template::Out_Write(const Line_List& report, const std::string& dest
   lines_.reset();
   unit_labels_.Reset();
   if (!written) {
-    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + destination);
+    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + Path_Text(destination));
   }
 }
 

@@ -36,7 +36,8 @@ TEST_F(Cli_Errors, StudyMissingAFatalKey) {
   Write_Bytes(runtime_.Study("SANS_TF.D"), study);
   const Process_Result r = Cli({"bed", "etudes/SANS_TF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"),
+  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"
+                      "Fichier : etudes/SANS_TF.D\n"),
             std::string::npos)
       << r.err;
   EXPECT_TRUE(r.out.empty());
@@ -49,16 +50,24 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Pb initialisation: Fichier de configuration introuvable\n"),
-            std::string::npos)
-      << r.err;
-  EXPECT_NE(r.err.find("rien n'est calculé"), std::string::npos);
+  // The path looked for, and nothing that follows from the missing file.
+  EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " +
+                       runtime_.Path() + "Mel_Def.OPT\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
   const Process_Result named = Cli({"--config", "Autre.OPT", "bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(named.status, 1);
   EXPECT_NE(named.err.find("Fichier de configuration introuvable"), std::string::npos);
+}
+
+TEST_F(Cli_Errors, AConfigurationElsewhereTakesItsFoldersFromItsOwnFolder) {
+  const std::string etudes = (fs::path(runtime_.Native()) / "etudes").string();
+  const Process_Result r = Run_Process(
+      {MELTORA_CLI_PATH, "--config", "../Mel_Def.OPT", "bed", "GRISE_VF.D", "--quiet"}, etudes);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(fs::exists(fs::path(etudes) / "GRISE_VF.LIT"));
 }
 
 TEST_F(Cli_Errors, MissingBaseFile) {
@@ -84,11 +93,9 @@ std::string Edited_Example(const std::string& bytes, const std::string& utf8_fro
 }
 
 TEST_F(Cli_Errors, NoFeasibleBed) {
-  // A minimum above the maximum.
-  const std::string study = Edited_Example(
-      Read_Bytes(runtime_.Study("GRISE_VF.D")),
-      "Réfractaire usé                      280.0         8.0         8.0",
-      "Réfractaire usé                      280.0        10.0         5.0");
+  // No material brings chromium.
+  const std::string study =
+      Edited_Example(Read_Bytes(runtime_.Study("GRISE_VF.D")), "$_Zx  Cr < 0.30", "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   const std::string previous = Crlf({Ansi("Résultats précédents")});
   Write_Bytes(runtime_.Study("IMPOSSIBLE.LIT"), previous);
@@ -113,7 +120,9 @@ TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
   Write_Bytes(runtime_.Study("INCONNUE.D"), study);
   const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "meltora-cli : aucune base ne contient la matière \"Ferraille inconnue\" : elle est laissée de côté\n");
+  EXPECT_EQ(r.err,
+            "etudes/INCONNUE.D:45: avertissement : $_M : aucune base ne contient la matière "
+            "« Ferraille inconnue » : elle est laissée de côté\n");
   EXPECT_TRUE(r.out.empty()) << "--quiet";
   const std::string results = Read_Bytes(runtime_.Study("INCONNUE.LIT"));
   EXPECT_NE(results.find("CHARGE PAR TONNE"), std::string::npos);
@@ -149,7 +158,8 @@ TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   // A folder that does not exist: reported, and the status says so.
   const Process_Result nowhere = Cli({"new", "absent/NOUVELLE.D"});
   EXPECT_EQ(nowhere.status, 1);
-  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible."),
+  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible : fichier "
+                             "ou dossier introuvable."),
             std::string::npos)
       << nowhere.err;
 }

@@ -373,8 +373,16 @@ TEST_F(Cli_Results, GlpkFindsTheReportedOptimalBed) {
       material_cost += Price(lines[row]) * glpk.x[jj];
     }
     EXPECT_NEAR(f.Last_Number("Total de la charge"), material_cost, 0.051);
-    // The programme's costs are what the report charges: its optimum is the printed total.
-    EXPECT_NEAR(f.Last_Number("Coût total du lit de fusion"), glpk.objective, 0.051);
+    // The programme's costs are what the report charges: its optimum plus the constant that
+    // the file gives in a comment is the printed total.
+    const std::string text = Read_Bytes(runtime_.Path() + lp_file);
+    const std::string mark = "\\ Constante de l'objectif : ";
+    const std::size_t at = text.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    const double constant = std::stod(text.substr(at + mark.size()));
+    EXPECT_NEAR(f.Last_Number("Coût total du lit de fusion"), glpk.objective + constant, 0.051);
+    // One comment above every row, saying what it is.
+    EXPECT_NE(text.find("\\ Bilan thermique du cubilot\n chaleur:"), std::string::npos);
   }
 }
 

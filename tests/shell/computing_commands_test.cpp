@@ -66,9 +66,9 @@ TEST_F(Computing_Test, OptimalBedAtEachLevelKeepsItsTextAndPageBreaks) {
 
 TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
-  const std::string from = Ansi("Réfractaire usé                      280.0         8.0         8.0");
-  study.replace(study.find(from), from.size(),
-                Ansi("Réfractaire usé                      280.0        10.0         5.0"));
+  // No material brings chromium.
+  const std::string from = "$_Zx  Cr < 0.30";
+  study.replace(study.find(from), from.size(), "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   auto win = Open("IMPOSSIBLE.D");
   const double returns = win->Project_Data()->Return_Data().Get(1);

@@ -27,17 +27,16 @@ TEST(Scrap_Analysis_Command, AScrapThatCannotBeOxidisedIsOneMessageAndNoResults)
   ASSERT_TRUE(win.Open_Study(runtime.Study("GRISE_VF.D")));
   ui.messages.clear();
 
-  const std::string why =
-      Ansi("Ferraille E3 lourde : son analyse a plus d'oxygène que son fer, son silicium et son "
-           "aluminium ne peuvent en prendre.");
+  const std::string why = Ansi(
+      "Ferraille E3 lourde : son analyse a plus d'oxygène que son fer, son silicium et son "
+      "aluminium ne peuvent en prendre.");
   EXPECT_EQ(win.Cmd_Optimal_Bed(), Command_End::No_Results);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, Ansi("Pas de solution trouvée"));
   EXPECT_EQ(ui.messages[0].text, why);
   EXPECT_FALSE(win.Bed_Done);
   const Thermo_Base& thermo = win.Bases().Thermo();
-  EXPECT_EQ(&thermo.Working_Matrix(Class_Kind::State),
-            &thermo.Reference_Matrix(Class_Kind::State));
+  EXPECT_EQ(&thermo.Working_Matrix(Class_Kind::State), &thermo.Reference_Matrix(Class_Kind::State));
 
   ui.messages.clear();
   EXPECT_EQ(win.Cmd_Pivot_Values(), Command_End::No_Results);
