@@ -72,6 +72,8 @@ int Programme(Main_Win& win, const Cli_Options& options) {
     case LP_Export::Returns_Diverge:
       std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
+    case LP_Export::Material_Fault:
+      return kExitNoSolution;
     case LP_Export::Not_Written:
       break;
   }

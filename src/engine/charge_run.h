@@ -58,8 +58,9 @@ class Charge_Run {
 
   // Takes the preselected materials out of the bases, prepares their per-material data and
   // evaluates the enthalpies; the per-material matrices then stand in the database's working
-  // places. A missing element or gas, or a missing silicon class, is a fatal error.
-  void Prepare();
+  // places. A missing element or gas, or a missing silicon class, is a fatal error; a scrap
+  // whose analysis cannot be oxidised ends the preparation with its message in the outcome.
+  Run_Outcome Prepare();
 
   // The programme at the study's current returns rate: the returns adjustment installs the
   // working state and yields, then `build` makes the programme. Null when the returns cannot

@@ -21,7 +21,7 @@ void Explain_Failure(Charge_Run& run, const Run_Outcome& outcome, Bed_Insight* i
 
 Run_Outcome Optimal_Bed(Charge_Run& run, Bed_Insight* insight) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (Run_Outcome prepared = run.Prepare(); !prepared.Solved()) return prepared;
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Returns_Value& v = run.returns_value;

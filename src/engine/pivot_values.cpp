@@ -158,7 +158,9 @@ std::vector<Study_Value> Left_Out(Charge_Run& run) {
 
 Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out, Bed_Insight* insight) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (const Run_Outcome prepared = run.Prepare(); !prepared.Solved()) {
+    return Failed(Pivot_Search::Reference, prepared);
+  }
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Pivot_Table table(run, out);

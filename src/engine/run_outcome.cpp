@@ -13,6 +13,10 @@ std::string No_Solution_Caption() {
 void Show_Run_Failure(const std::string& caption, const Run_Outcome& outcome,
                       const std::string& details) {
   if (outcome.Solved()) return;
+  if (!outcome.material_fault.empty()) {
+    UI().Message_Box(caption, outcome.material_fault, Msg_Buttons::Ok, Msg_Icon::None);
+    return;
+  }
   if (outcome.returns_diverge) {
     UI().Message_Box(caption,
                      Ansi("Taux de retours trop élevé : les oligo-éléments des retours "
