@@ -165,7 +165,10 @@ class Builder {
     prog->b.SetCount(rows);
     for (int i = 1; i <= rows; ++i) {
       const Row& r = rows_[static_cast<std::size_t>(i - 1)];
-      for (int j = 1; j <= Cols(); ++j) prog->A.Put(i, j, r.a[static_cast<std::size_t>(j - 1)]);
+      for (int j = 1; j <= Cols(); ++j) {
+        const double a = r.a[Col(j)];
+        if (a != 0.0) prog->A.Put(i, j, a);
+      }
       prog->b.Put(i, r.b);
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
