@@ -158,16 +158,16 @@ class Builder {
   }
 
   std::unique_ptr<Charge_Programme> Finish() {
-    for (Row& r : rows_) Drop_Rounding_Residue(r);
     auto prog = std::make_unique<Charge_Programme>();
     const int rows = static_cast<int>(rows_.size());
     prog->A.SetSize(rows, Cols());
     prog->b.SetCount(rows);
     for (int i = 1; i <= rows; ++i) {
       const Row& r = rows_[static_cast<std::size_t>(i - 1)];
+      const double residue = Rounding_Residue(r);
       for (int j = 1; j <= Cols(); ++j) {
         const double a = r.a[Col(j)];
-        if (a != 0.0) prog->A.Put(i, j, a);
+        if (std::abs(a) > residue) prog->A.Put(i, j, a);
       }
       prog->b.Put(i, r.b);
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
@@ -211,13 +211,12 @@ class Builder {
   }
 
   // Entries that cancel in exact arithmetic come out at the rounding level of the row's
-  // largest entry; they are zeros, or a solver may find the programme infeasible.
-  static void Drop_Rounding_Residue(Row& r) {
+  // largest entry; the entries at or below it are zeros, or a solver may find the programme
+  // infeasible.
+  static double Rounding_Residue(const Row& r) {
     double largest = 0.0;
     for (double a : r.a) largest = std::max(largest, std::abs(a));
-    for (double& a : r.a) {
-      if (std::abs(a) <= kRoundingResidue * largest) a = 0.0;
-    }
+    return kRoundingResidue * largest;
   }
 
   double Dil(double vC, double vSi) const {
