@@ -21,6 +21,7 @@ const char* const kCliUsage =
     "  --config FICHIER fichier de configuration (par défaut Mel_Def.OPT du dossier courant)\n"
     "  --detail 1|2|3   1 lit et détail des bilans, 2 lit et synthèse (défaut), 3 lit seul\n"
     "  --increment N    résultats nommés des 6 premiers caractères de l'étude suivis de N\n"
+    "  --sensitivity    bed : ajoute la sensibilité du lit (plages de prix, coûts marginaux)\n"
     "  --quiet          n'affiche pas les résultats\n"
     "  --csv            bases : un tableau pour un tableur (séparateur ;)\n"
     "  --help           ce texte\n"
@@ -66,6 +67,8 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--sensitivity") {
+      options.sensitivity = true;
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg == "--csv") {

@@ -20,6 +20,7 @@ struct Cli_Options {
   int detail = 2;
   std::optional<int> increment;
   bool quiet = false;
+  bool sensitivity = false;
   bool help = false;
   bool version = false;
   bool csv = false;  // bases: a table for a spreadsheet

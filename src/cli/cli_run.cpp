@@ -31,6 +31,7 @@ void Print_Report(const Line_List* report, bool quiet) {
 // sets the increment back to 1).
 void Apply_Options(Main_Win& win, const Cli_Options& options) {
   win.Detail_Level = static_cast<std::int16_t>(options.detail);
+  win.Sensitivity = options.sensitivity;
   if (options.increment) {
     win.Name_Increment = true;
     win.Increment = static_cast<std::int16_t>(*options.increment);
@@ -70,6 +71,8 @@ int Programme(Main_Win& win, const Cli_Options& options) {
       return kExitOk;
     case LP_Export::Returns_Diverge:
       std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
+      return kExitNoSolution;
+    case LP_Export::Material_Fault:
       return kExitNoSolution;
     case LP_Export::Not_Written:
       break;

@@ -30,7 +30,7 @@ Charge_Run::~Charge_Run() {
   Restore();
 }
 
-void Charge_Run::Prepare() {
+Run_Outcome Charge_Run::Prepare() {
   memo_.Forget();
   Thermo_Base& thermo = *sources_.thermo;
   positions_ = Find_Bed_Positions(thermo);
@@ -42,9 +42,12 @@ void Charge_Run::Prepare() {
   materials.n_pig = extracted.n_pig;
   materials.n_add = extracted.n_add;
   Map_Selection();
-  Rd_Ox_Th(thermo, model_, extracted.gangue_col, materials);
+  Run_Outcome outcome;
+  outcome.material_fault = Rd_Ox_Th(thermo, model_, extracted.gangue_col, materials);
+  if (!outcome.Solved()) return outcome;
   Evaluate_Enthalpies(thermo, model_.Temp_Data(), enthalpies);
   Install_Base(true);
+  return outcome;
 }
 
 // Each material's place among the study's names: a name left out of the extraction leaves
@@ -114,6 +117,14 @@ Solution Charge_Run::Solve(const Build_Function& build) {
   s.c->Assign(programme->c);
   Install_Base(false);
   return s;
+}
+
+std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
+  memo_.Forget();
+  auto programme = Build(build);
+  memo_.Forget();
+  Install_Base(false);
+  return programme;
 }
 
 void Charge_Run::Restore() {

@@ -59,8 +59,9 @@ class Charge_Run {
 
   // Takes the preselected materials out of the bases, prepares their per-material data and
   // evaluates the enthalpies; the per-material matrices then stand in the database's working
-  // places. A missing element or gas, or a missing silicon class, is a fatal error.
-  void Prepare();
+  // places. A missing element or gas, or a missing silicon class, is a fatal error; a scrap
+  // whose analysis cannot be oxidised ends the preparation with its message in the outcome.
+  Run_Outcome Prepare();
 
   // The programme at the study's current returns rate: the returns adjustment installs the
   // working state and yields, then `build` makes the programme, reusing what the run's
@@ -72,6 +73,12 @@ class Charge_Run {
   // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
   void Set_Warm_Starts(bool on) { warm_starts_ = on; }
+  // Build from the study as it stands (which may have changed since the run's solves: what
+  // they shared is forgotten), then the base matrices take their places again: the programme
+  // alone.
+  std::unique_ptr<Charge_Programme> Rebuild(const Build_Function& build);
+  // The optimal basis, dual values and reduced costs of the last solve; empty when it failed.
+  const Simplex_Optimum& Last_Optimum() const { return series_.Optimum(); }
 
   // The class matrices of the database back in their places (also on destruction).
   void Restore();

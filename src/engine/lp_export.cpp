@@ -9,7 +9,10 @@ namespace meltora {
 LP_Export Write_Study_LP(const Run_Sources& sources, Project_Model& model,
                          const std::string& path) {
   Charge_Run run(sources, model);
-  run.Prepare();
+  if (const Run_Outcome prepared = run.Prepare(); !prepared.Solved()) {
+    Show_Run_Failure(No_Solution_Caption(), prepared);
+    return LP_Export::Material_Fault;
+  }
   const auto programme = run.Build(BuildProgramme);
   if (!programme) return LP_Export::Returns_Diverge;
   // The constant is taken while the run's working matrices are in place, as the costs were.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/charge_run.h"
+#include "engine/study_values.h"
 #include "materials/element_groups.h"
 #include "platform/encoding.h"
 #include "project/project_model.h"
@@ -138,16 +139,38 @@ std::string Pivot_Failure_Caption(Pivot_Search search) {
              : Ansi("Recherche lit de référence sans résultat");
 }
 
-Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
+// The study's values whose rows the full programme has and the pivot programme has not.
+std::vector<Study_Value> Left_Out(Charge_Run& run) {
+  std::vector<Study_Value> out;
+  const auto full = run.Rebuild(BuildProgramme);
+  Vect_Reel none;
+  none.SetCount(run.Metallic_Count());
+  const auto pivot =
+      run.Rebuild([&none](const Programme_Inputs& in) { return BuildPivotProgramme(in, 0, none); });
+  if (!full || !pivot) return out;
+  for (const Study_Value& v : Study_Values(run, *full)) {
+    if (Row_Of(*pivot, v.row) == 0) out.push_back(v);
+  }
+  return out;
+}
+
+Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out, Bed_Insight* insight) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (const Run_Outcome prepared = run.Prepare(); !prepared.Solved()) {
+    return Failed(Pivot_Search::Reference, prepared);
+  }
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Pivot_Table table(run, out);
   const int M = out.M;
 
   Solution s = run.Solve(BuildProgramme);
-  if (!s.outcome.Solved()) return Failed(Pivot_Search::Reference, s.outcome);
+  if (!s.outcome.Solved()) {
+    Explain_Failure(run, s.outcome, insight);
+    return Failed(Pivot_Search::Reference, s.outcome);
+  }
+  out.reference = Sensitivity_Of(run, *s.x, BuildProgramme);
+  out.left_out = Left_Out(run);
   Vect_Reel& bed = *s.x;
   int k0 = 0;
   for (int j = 1; j <= bed.GetCount() && k0 == 0; ++j) {

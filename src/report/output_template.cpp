@@ -109,6 +109,18 @@ void Output_Template::Skip_Through(std::string_view key) {
   Take_First(lines_->GetIndex(), nullptr);
 }
 
+bool Output_Template::Has_Key(std::string_view key) {
+  if (!lines_) return false;
+  const bool found = Find_Key(*lines_, key, false, false) >= 0;
+  lines_->First();
+  return found;
+}
+
+void Output_Template::Skip_To(std::string_view key) {
+  if (!lines_ || Find_Key(*lines_, key, false, false) < 0) return;
+  Take_First(lines_->GetIndex() - 1, nullptr);
+}
+
 void Output_Template::Out_Write(const Line_List& report, const std::string& destination) {
   const bool written = Open_Print(destination, report);
   lines_.reset();

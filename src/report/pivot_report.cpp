@@ -7,6 +7,7 @@
 #include "foundation/vectors.h"
 #include "project/project_model.h"
 #include "report/category_labels.h"
+#include "report/insight_text.h"
 #include "report/report_text.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
@@ -15,6 +16,7 @@ namespace meltora {
 namespace {
 
 constexpr int kCell = 7;
+constexpr int kLimitCell = 10;
 // Row head of the table: two blanks, the name and the price.
 constexpr int kHeadWidth = 43;
 // A quantity up to this, in kg per unit of iron, prints as "_".
@@ -72,6 +74,9 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   const int indent = kCell * in.ref + kHeadWidth - 1 - static_cast<int>(mark.size()) / 2;
   w.Line(Fill_Spaces(indent) + mark);
 
+  // The full programme's price limit of each material, in a last column, when the template
+  // explains it.
+  const bool limits = in.reference != nullptr && in.reference->valid && w.Has_Key("$_77");
   w.Copy("$_Ins");
   for (int j = 1; j <= n_mat; ++j) {
     const std::string name =
@@ -82,6 +87,11 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
       const double v = 1000.0 * Entry(pm, j, 1 + k);
       line += std::abs(v) <= kNoQuantity ? Cell("_") : Value_Cell(v);
     }
+    if (limits) {
+      bool open = false;
+      const double limit = Price_Limit(*in.reference, j, open);
+      line += Fit(open ? "-" : Num(limit, 6, 0), kLimitCell, 2);
+    }
     w.Line(line);
   }
   w.Line();
@@ -90,6 +100,16 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   Value_Lines(w, "$_73", Per(u1, u2), costs, 2, Entry(costs, 1 + in.ref));
   const Vect_Reel& values = in.piv_valeur;
   Value_Lines(w, "$_75", u1_u3, values, 1, Entry(values, in.ref));
+
+  if (in.left_out != nullptr && w.Has_Key("$_76")) {
+    w.Copy("$_76");
+    const Insight_Context ctx{in.project, m, u1, u2, w.Unit(3)};
+    w.Line(w.Label(0, 0) + " " + Left_Out_Line(ctx, *in.left_out));
+  }
+  if (limits) {
+    w.Copy("$_77");
+    w.Line(w.Label(0, 0));
+  }
 }
 
 }  // namespace meltora

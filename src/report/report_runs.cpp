@@ -2,6 +2,8 @@
 
 #include "report/balances_report.h"
 #include "report/bed_report.h"
+#include "report/insight_report.h"
+#include "report/insight_text.h"
 #include "report/output_template.h"
 #include "report/pivot_report.h"
 
@@ -24,6 +26,19 @@ void Write_Bed_Report(Obj_Factory& factory, const std::string& template_path, in
     Out_Bilans(w, page_breaks, in);
     Out_Therm(w, in);
   }
+  Out_Sensitivity(w, in);
+  tpl.Out_Write(report, destination);
+}
+
+void Write_No_Bed_Report(Obj_Factory& factory, const std::string& template_path,
+                         const Project_Model& project, const Run_Materials& materials,
+                         Category_Labels& labels, const No_Bed_Explanation& e, Line_List& report,
+                         const std::string& destination) {
+  Output_Template tpl;
+  tpl.Out_Init(factory, template_path, true, labels);
+  Report_Writer w(tpl, report);
+  const Insight_Context ctx{project, materials, tpl.Unit(1), tpl.Unit(2), tpl.Unit(3)};
+  Out_No_Bed(w, ctx, e);
   tpl.Out_Write(report, destination);
 }
 

@@ -136,6 +136,7 @@ class Main_Win {
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;
+  bool Sensitivity = false;  // the bed results also tell what prices and limits are worth
   int Text_Max_Col = 0;
   int Text_Lines = 0;
   const Line_List* Shown_Text = nullptr;

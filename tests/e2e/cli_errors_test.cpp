@@ -15,9 +15,10 @@ namespace fs = std::filesystem;
 class Cli_Errors : public E2e_Runtime {};
 
 TEST_F(Cli_Errors, UsageErrorsExitWithStatus2) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"bed"}, {"bed", "etudes/GRISE_VF.D", "--detail", "0"},
-        {"cook"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"bed"},
+                                               {"bed", "etudes/GRISE_VF.D", "--detail", "0"},
+                                               {"cook"}}) {
     const Process_Result r = Cli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("usage : meltora-cli"), std::string::npos);
@@ -37,7 +38,7 @@ TEST_F(Cli_Errors, StudyMissingAFatalKey) {
   const Process_Result r = Cli({"bed", "etudes/SANS_TF.D"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"
-                      "Fichier : etudes/SANS_TF.D\n"),
+                       "Fichier : etudes/SANS_TF.D\n"),
             std::string::npos)
       << r.err;
   EXPECT_TRUE(r.out.empty());
@@ -51,8 +52,8 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(r.status, 1);
   // The path looked for, and nothing that follows from the missing file.
-  EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " +
-                       runtime_.Path() + "Mel_Def.OPT\n");
+  EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " + runtime_.Path() +
+                       "Mel_Def.OPT\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
@@ -101,22 +102,33 @@ TEST_F(Cli_Errors, NoFeasibleBed) {
   Write_Bytes(runtime_.Study("IMPOSSIBLE.LIT"), previous);
   const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(bed.status, 3);
-  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n");
+  // The code, then why: the chromium limit, with what the materials can reach.
+  const std::string why =
+      "AUCUN LIT DE FUSION POSSIBLE\n"
+      "  Cr > 5.000 % : au plus 0.092 % atteignable avec les matières présélectionnées (il manque\n"
+      "    4.908 %) — présélectionner des matières plus riches en Cr ou baisser la limite.\n"
+      "  Cette limite ne peut être tenue : Cr > 5.000 %.\n";
+  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_TRUE(bed.out.empty());
   const Process_Result pivot = Cli({"pivot", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(pivot.status, 3);
-  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n");
+  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
-  // The previous results file stays as it was; none is made without results.
-  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), previous);
+  // The results file holds the explanation in place of the bed; no pivot file is made.
+  const std::string results = Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT"));
+  EXPECT_EQ(results.rfind(Ansi("LIT DE FUSION OPTIMAL\r\nAUCUN LIT DE FUSION POSSIBLE\r\n"), 0),
+            0u);
+  EXPECT_NE(results.find(Ansi("Cette limite ne peut être tenue : Cr > 5.000 %.")),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.PIV"));
 }
 
 TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
   const std::string example = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const std::string study =
-      Edited_Example(example, "$_M E40", "$_M Ferraille inconnue                 100.0"
-                                         "           *           *           *           *\r\n$_M E40");
+      Edited_Example(example, "$_M E40",
+                     "$_M Ferraille inconnue                 100.0"
+                     "           *           *           *           *\r\n$_M E40");
   Write_Bytes(runtime_.Study("INCONNUE.D"), study);
   const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
   EXPECT_EQ(r.status, 0);

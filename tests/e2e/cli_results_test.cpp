@@ -12,6 +12,7 @@
 #include "e2e/results_check.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "text/string_edit.h"
 #include "support/e2e_runtime.h"
 
 namespace meltora::testing {
@@ -287,7 +288,10 @@ TEST_F(Cli_Results, PivotValuesOfEveryExample) {
     std::size_t rows = 0;
     for (std::size_t i = *head + 1; i < *rule; ++i) {
       if (lines[i].empty() || lines[i].find("REF") != std::string::npos) continue;
-      EXPECT_EQ(lines[i].size(), width) << lines[i];
+      // Then the full programme's price limit of the material, or "-" without one.
+      EXPECT_EQ(lines[i].size(), width + 10) << lines[i];
+      const std::string limit = Trimmed(lines[i].substr(width));
+      if (limit != "-") Results_File::Number(limit);
       ++rows;
     }
     EXPECT_EQ(rows, static_cast<std::size_t>(ex.materials));

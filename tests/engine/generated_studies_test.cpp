@@ -12,6 +12,7 @@
 #include "project/project_model.h"
 #include "support/generated_studies.h"
 #include "support/lp_comparison.h"
+#include "support/sensitivity_check.h"
 
 namespace meltora {
 namespace {
@@ -27,6 +28,14 @@ class GeneratedStudies : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override { ASSERT_TRUE(Opened().runtime.ok && Opened().bases.Bases_Ok()); }
 };
+
+// The optimal bed's dual values, reduced costs and price ranges are GLPK's on its basis.
+TEST_P(GeneratedStudies, SensitivityAgreesWithGlpk) {
+  auto model = Opened().Study(Opened().runtime.Study_Path(GetParam()));
+  ASSERT_NE(model, nullptr);
+  Charge_Run run(Opened().Sources(), *model);
+  Expect_Sensitivity_Of_Glpk(run, *model);
+}
 
 // The reference programme, the practical one and every square pivot programme that frees one
 // metallic material, as the pivot values make them.
