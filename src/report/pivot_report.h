@@ -3,11 +3,13 @@
 // reference bed, then the cost derivatives and the pivot values with their differences from
 // the reference material, one 7-character column per metallic material.
 #include "report/output_template.h"
-#include "report/report_inputs.h"
+#include "report/pivot_table.h"
 
 namespace meltora {
 
+class Category_Labels;
+
 // Keys "$_70", "$_71", "$_72", "$_Ins", "$_73", "$_75".
-void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in);
+void Out_Pivot(Report_Writer& w, const Pivot_Table& t, const Category_Labels& labels);
 
 }  // namespace meltora

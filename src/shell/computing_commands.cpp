@@ -50,8 +50,11 @@ bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
                             run.returns_value.MargRet,
                             run.returns_value.AvgRet,
                             context.labels};
-  Write_Bed_Report(context.factory, Template_Path(context.config), detail_level, in, *report,
-                   page_breaks, context.config.Bed_Result_Name);
+  Bed_Values values = Write_Bed_Report(context.factory, Template_Path(context.config), detail_level,
+                                       in, *report, page_breaks, context.config.Bed_Result_Name);
+  if (context.computed != nullptr) {
+    context.computed->bed = std::make_shared<const Bed_Values>(std::move(values));
+  }
   return true;
 }
 
@@ -64,10 +67,14 @@ bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_L
     Show_Run_Failure(Pivot_Failure_Caption(outcome.failed), outcome.outcome);
     return false;
   }
-  Write_Pivot_Report(context.factory, Template_Path(context.config),
-                     {context.model, run.materials, results.Piv_Lits, results.Piv_Cout,
-                      results.Piv_Valeur, results.ref, context.labels},
-                     *report, context.config.Pivot_Result_Name);
+  Pivot_Table table =
+      Write_Pivot_Report(context.factory, Template_Path(context.config),
+                         {context.model, run.materials, results.Piv_Lits, results.Piv_Cout,
+                          results.Piv_Valeur, results.ref, context.labels},
+                         *report, context.config.Pivot_Result_Name);
+  if (context.computed != nullptr) {
+    context.computed->pivot = std::make_shared<const Pivot_Table>(std::move(table));
+  }
   return true;
 }
 

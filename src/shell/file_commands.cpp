@@ -26,6 +26,7 @@ void Main_Win::Close_Data() {
   Free_Project(project_data_);
   bed_text_.reset();
   pivot_text_.reset();
+  computed_ = {};
   Disable_Data_Menus();
   Disable_Result_Print();
   Modified = Untitled = Data_Open = Bed_Done = Pivot_Done = false;

@@ -141,6 +141,8 @@ class Main_Win {
   std::unique_ptr<Line_List>& Pivot_Text() { return pivot_text_; }
   Vect_Ent& Page_Breaks() { return page_breaks_; }
   Category_Labels& Labels() { return category_labels_; }
+  // The values of the last computations of the open study.
+  const Computed_Results& Computed() const { return computed_; }
 
   // What the computing commands work on.
   Command_Context Context();
@@ -170,6 +172,7 @@ class Main_Win {
   std::unique_ptr<Line_List> pivot_text_;
   Vect_Ent page_breaks_;
   Category_Labels category_labels_;
+  Computed_Results computed_;
   std::string caption_ = kProgramTitle;
 };
 
