@@ -12,15 +12,24 @@ const char* const kCliUsage =
     "  new ETUDE        nouvelle étude faite du canevas de données, enregistrée sous ETUDE\n"
     "  refresh          prend en compte les fichiers matières exportés du dossier des bases\n"
     "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
+    "  compare ETUDE... les lits de fusion de plusieurs études côte à côte, écarts à la première\n"
+    "  sweep ETUDE --price \"NOM\" DE:A:PAS | --target C|Si DE:A:PAS\n"
+    "                   le lit de fusion recalculé le long d'un prix ou d'une teneur visée\n"
     "options:\n"
     "  --config FICHIER fichier de configuration (par défaut Mel_Def.OPT du dossier courant)\n"
     "  --detail 1|2|3   1 lit et détail des bilans, 2 lit et synthèse (défaut), 3 lit seul\n"
     "  --increment N    résultats nommés des 6 premiers caractères de l'étude suivis de N\n"
     "  --quiet          n'affiche pas les résultats\n"
+    "  --json FICHIER   bed, pivot : les résultats aussi en JSON\n"
+    "  --csv FICHIER    bed, pivot : les résultats aussi en CSV (séparateur ;)\n"
+    "  --threads N      compare, sweep : nombre de calculs simultanés (défaut : un par "
+    "processeur)\n"
     "  --help           ce texte\n"
     "code de sortie : 0 fait, 1 erreur, 2 erreur d'usage, 3 pas de solution\n";
 
 namespace {
+
+constexpr std::size_t kAtLeastOne = static_cast<std::size_t>(-1);
 
 bool Parse_Int(const std::string& text, int low, int high, int& value) {
   const char* end = text.data() + text.size();
@@ -30,7 +39,8 @@ bool Parse_Int(const std::string& text, int low, int high, int& value) {
 
 const std::map<std::string, std::size_t>& Arities() {
   static const std::map<std::string, std::size_t> arities = {
-      {"bed", 1}, {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2}};
+      {"bed", 1},  {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2}, {"compare", kAtLeastOne},
+      {"sweep", 1}};
   return arities;
 }
 
@@ -46,6 +56,26 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
+    } else if (arg == "--price" || arg == "--target") {
+      if (i + 2 >= args.size()) {
+        error = arg + " prend deux valeurs : " + (arg == "--price" ? "NOM" : "C|Si") + " DE:A:PAS";
+        return std::nullopt;
+      }
+      options.sweep_kind = arg.substr(2);
+      options.sweep_name = args[++i];
+      options.sweep_range = args[++i];
+    } else if (arg == "--json" || arg == "--csv") {
+      if (!has_value) {
+        error = "il manque la valeur de " + arg;
+        return std::nullopt;
+      }
+      (arg == "--json" ? options.json_file : options.csv_file) = args[++i];
+    } else if (arg == "--threads") {
+      if (!has_value || !Parse_Int(args[i + 1], 1, 256, options.threads)) {
+        error = "--threads prend un nombre entier de 1 à 256";
+        return std::nullopt;
+      }
+      ++i;
     } else if (arg == "--config" || arg == "--detail" || arg == "--increment") {
       if (!has_value) {
         error = "il manque la valeur de " + arg;
@@ -87,8 +117,23 @@ std::optional<Cli_Options> Parse_Cli(const std::vector<std::string>& args, std::
     error = "commande inconnue " + options.command;
     return std::nullopt;
   }
-  if (options.arguments.size() != arity->second) {
+  if (arity->second == kAtLeastOne) {
+    if (options.arguments.empty()) {
+      error = options.command + " prend au moins une étude";
+      return std::nullopt;
+    }
+  } else if (options.arguments.size() != arity->second) {
     error = options.command + " prend " + std::to_string(arity->second) + " argument(s)";
+    return std::nullopt;
+  }
+  const bool computes = options.command == "bed" || options.command == "pivot";
+  if (!computes && (!options.json_file.empty() || !options.csv_file.empty())) {
+    error = "--json et --csv vont avec bed et pivot";
+    return std::nullopt;
+  }
+  if ((options.command == "sweep") != !options.sweep_kind.empty()) {
+    error = options.command == "sweep" ? "sweep demande --price ou --target"
+                                       : "--price et --target vont avec sweep";
     return std::nullopt;
   }
   return options;

@@ -7,7 +7,7 @@
 namespace meltora {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;     // a fatal error, or the command could not be done
+inline constexpr int kExitFailure = 1;  // a fatal error, or the command could not be done
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNoSolution = 3;  // the programme has no solution
 
@@ -21,6 +21,15 @@ struct Cli_Options {
   std::optional<int> increment;
   bool quiet = false;
   bool help = false;
+  // bed and pivot: the results also as JSON and as CSV (UTF-8 paths, as typed).
+  std::string json_file;
+  std::string csv_file;
+  // sweep: what is swept, "price" (of the material sweep_name) or "target" (sweep_name "C" or
+  // "Si"), and the range "FROM:TO:STEP" as typed.
+  std::string sweep_kind;
+  std::string sweep_name;
+  std::string sweep_range;
+  int threads = 0;  // compare and sweep: threads to run the studies on; 0 for the machine's
 };
 
 // The options, or nullopt with error set to what is wrong.

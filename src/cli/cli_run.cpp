@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "cli/cli_export.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -54,7 +55,7 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   const Command_End outcome = bed ? win.Cmd_Optimal_Bed() : win.Cmd_Pivot_Values();
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
-  return kExitOk;
+  return Export_Results(win, options, bed);
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {

@@ -2,6 +2,7 @@
 // Every quantity of the optimal-bed report at full precision, computed once from a run. The
 // report writers print these values; the machine-readable results and the charts read them.
 // Quantities are per tonne of liquid iron unless said otherwise; names are Windows-1252.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct Gas_Row {
 };
 
 struct Bed_Values {
+  // The template's unit words: currency, unit of iron, unit of material (set by the results run).
+  std::array<std::string, 3> units;
   std::vector<Bed_Row> materials;  // every material of the run, in run order
   double returns = 0.0;            // kg
   double total_charge = 0.0;       // kg, returns included

@@ -1,6 +1,7 @@
 #pragma once
 // The pivot values table at full precision, computed once from a pivot run: what the pivot
 // report prints and the machine-readable results and the charts read. Names are Windows-1252.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Pivot_Row {
 };
 
 struct Pivot_Table {
+  // The template's unit words: currency, unit of iron, unit of material (set by the results run).
+  std::array<std::string, 3> units;
   int reference = 1;            // the reference material, within the columns (1-based)
   double reference_cost = 0;    // material cost of the practical reference bed, per tonne of iron
   std::vector<Pivot_Row> rows;  // every material of the run

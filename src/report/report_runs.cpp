@@ -6,6 +6,13 @@
 #include "report/pivot_report.h"
 
 namespace meltora {
+namespace {
+
+std::array<std::string, 3> Units_Of(const Output_Template& tpl) {
+  return {tpl.Unit(1), tpl.Unit(2), tpl.Unit(3)};
+}
+
+}  // namespace
 
 Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_path, int level,
                             const Bed_Report_Input& in, Line_List& report, Vect_Ent& page_breaks,
@@ -13,6 +20,7 @@ Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_pa
   Bed_Values v = Bed_Values_Of(in);
   Output_Template tpl;
   tpl.Out_Init(factory, template_path, true, in.labels);
+  v.units = Units_Of(tpl);
   Report_Writer w(tpl, report);
   Out_Lit(w, page_breaks, v, in.labels, level == kDetailBedOnly);
   if (level == kDetailFull || level == kDetailSummary) {
@@ -35,6 +43,7 @@ Pivot_Table Write_Pivot_Report(Obj_Factory& factory, const std::string& template
   Pivot_Table t = Pivot_Table_Of(in);
   Output_Template tpl;
   tpl.Out_Init(factory, template_path, false, in.labels);
+  t.units = Units_Of(tpl);
   Report_Writer w(tpl, report);
   Out_Pivot(w, t, in.labels);
   tpl.Out_Write(report, destination);
