@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/cli_export.h"
+#include "cli/scenario_commands.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -60,7 +61,8 @@ int Compute(Main_Win& win, const Cli_Options& options) {
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
   const std::string study = Ansi(options.arguments[0]);
-  if (Path_Exists(study)) return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
+  if (Path_Exists(study))
+    return Fail(options.arguments[0] + " existe déjà : il n'est pas remplacé");
   win.Cmd_New();
   return win.Save_As(study) ? kExitOk : kExitFailure;
 }
@@ -73,7 +75,8 @@ int Programme(Main_Win& win, const Cli_Options& options) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
-      std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
+      std::cerr
+          << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
     case LP_Export::Not_Written:
       break;
@@ -85,6 +88,8 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
+  if (options.command == "compare") return Compare_Studies(win, options);
+  if (options.command == "sweep") return Sweep_Study_Command(win, options);
   win.Cmd_Refresh();
   return win.Bases_Ok() ? kExitOk : kExitFailure;
 }

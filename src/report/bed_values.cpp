@@ -166,13 +166,7 @@ void Fill_Balances(const Bed_Report_Input& in, Bed_Values& v) {
 }
 
 bool Same_Name(const std::string& a, const std::string& b) {
-  const std::string x = Trimmed(a);
-  const std::string y = Trimmed(b);
-  if (x.size() != y.size()) return false;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    if (Upper_Ansi(x[i]) != Upper_Ansi(y[i])) return false;
-  }
-  return true;
+  return Same_Text(Trimmed(a), Trimmed(b), true);
 }
 
 }  // namespace
