@@ -4,7 +4,8 @@
 # Usage: scripts/runtime.sh CLI [DIR]     (DIR defaults to runtime/)
 #
 #   DIR/Mel_Def.OPT    the default configuration (bases in bases/, studies in etudes/)
-#   DIR/bases/         THERMO.txt, GAZ.txt, the three exported material files, the templates
+#   DIR/bases/         THERMO.txt, GAZ.txt, the material workbook and its three exported files,
+#                      the templates
 #   DIR/etudes/        the example studies (a study already there is kept)
 #
 # The program then does the compiling: its start-up compiles THERMO.txt and GAZ.txt into the
@@ -23,6 +24,9 @@ fi
 
 mkdir -p "$dir/bases" "$dir/etudes"
 cp "$root/data/Mel_Def.OPT" "$dir/"
+# The workbook goes first: the exported files, copied after it, are newer, so the refresh takes
+# them as they are and needs no spreadsheet.
+cp "$root/data/MATIERES.fods" "$dir/bases/"
 cp "$root/data/THERMO.txt" "$root/data/GAZ.txt" "$root/data/FERRAILLES.TXT" \
   "$root/data/FONTES.TXT" "$root/data/ADDITIONS.TXT" "$root/data/DONNEES.CAN" \
   "$root/data/SORTIES.CAN" "$dir/bases/"

@@ -10,7 +10,9 @@ const char* const kCliUsage =
     "  bed ETUDE        lit de fusion optimal : écrit le fichier de résultats et l'affiche\n"
     "  pivot ETUDE      valeurs pivot : écrit le fichier de résultats et l'affiche\n"
     "  new ETUDE        nouvelle étude faite du canevas de données, enregistrée sous ETUDE\n"
-    "  refresh          prend en compte les fichiers matières exportés du dossier des bases\n"
+    "  refresh          prend en compte le classeur des matières et les fichiers matières "
+    "exportés\n"
+    "  export-bases     écrit les fichiers matières du classeur, sans les compiler\n"
     "  lp ETUDE FICHIER le programme du lit de fusion de ETUDE, au format LP\n"
     "  compare ETUDE... les lits de fusion de plusieurs études côte à côte, écarts à la première\n"
     "  sweep ETUDE --price \"NOM\" DE:A:PAS | --target C|Si DE:A:PAS\n"
@@ -38,9 +40,14 @@ bool Parse_Int(const std::string& text, int low, int high, int& value) {
 }
 
 const std::map<std::string, std::size_t>& Arities() {
-  static const std::map<std::string, std::size_t> arities = {
-      {"bed", 1},  {"pivot", 1}, {"new", 1}, {"refresh", 0}, {"lp", 2}, {"compare", kAtLeastOne},
-      {"sweep", 1}};
+  static const std::map<std::string, std::size_t> arities = {{"bed", 1},
+                                                             {"pivot", 1},
+                                                             {"new", 1},
+                                                             {"refresh", 0},
+                                                             {"lp", 2},
+                                                             {"export-bases", 0},
+                                                             {"compare", kAtLeastOne},
+                                                             {"sweep", 1}};
   return arities;
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/cli_export.h"
+#include "cli/export_bases.h"
 #include "cli/scenario_commands.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
@@ -90,13 +91,17 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "lp") return Programme(win, options);
   if (options.command == "compare") return Compare_Studies(win, options);
   if (options.command == "sweep") return Sweep_Study_Command(win, options);
-  win.Cmd_Refresh();
-  return win.Bases_Ok() ? kExitOk : kExitFailure;
+  // A start-up refresh that failed has said why already.
+  if (win.Mat_Files_Current) win.Cmd_Refresh();
+  // A workbook that did not come in whole leaves the material files pending.
+  return win.Bases_Ok() && win.Mat_Files_Current ? kExitOk : kExitFailure;
 }
 
 }  // namespace
 
 int Run_Cli(const Cli_Options& options) {
+  // Before any start-up, which would refresh the bases from a newer workbook.
+  if (options.command == "export-bases") return Export_Bases(options, Sheet_Converter{});
   Main_Win win(Standard_Factory(), Ansi(options.config));
   win.Setup_Window();
   const int status = Dispatch(win, options);

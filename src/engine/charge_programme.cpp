@@ -1,10 +1,14 @@
 #include "engine/charge_programme.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/bed_positions.h"
 #include "engine/dilution.h"
+#include "engine/gas_valuation.h"
 #include "engine/material_data.h"
 #include "materials/element_groups.h"
 #include "project/project_model.h"
@@ -25,6 +29,8 @@ constexpr double kBlastWaterKept = 0.05;
 constexpr double kBlastWaterSplit = 0.95;
 constexpr double kHydrogenFromWater = 0.10630904670448617;
 constexpr double kOxygenPerWater = 0.8880735370849384;
+// Relative to a row's largest entry, what the sums of a few dozen terms leave when they cancel.
+constexpr double kRoundingResidue = 64 * std::numeric_limits<double>::epsilon();
 // A basicity index of -1 asks for no basicity row.
 constexpr double kNoBasicity = -1.0;
 
@@ -136,6 +142,7 @@ class Builder {
   }
 
   std::unique_ptr<Charge_Programme> Finish() {
+    for (Row& r : rows_) Drop_Rounding_Residue(r);
     auto prog = std::make_unique<Charge_Programme>();
     const int rows = static_cast<int>(rows_.size());
     prog->A.SetSize(rows, Cols());
@@ -147,7 +154,7 @@ class Builder {
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
     }
-    prog->c.Assign(*Programme_Costs(model_, run_));
+    prog->c.Assign(*Column_Costs({&th_, &model_, &run_}));
     for (int m = 1; m <= n_mat_; ++m) prog->names.columns.push_back(Name(m));
     for (const char* name : {"vent", "CO", "CO2", "pertes"}) prog->names.columns.push_back(name);
     return prog;
@@ -179,6 +186,16 @@ class Builder {
     rows_.push_back({std::move(name), std::vector<double>(static_cast<std::size_t>(Cols())), 0.0,
                      equality});
     return rows_.back();
+  }
+
+  // Entries that cancel in exact arithmetic come out at the rounding level of the row's
+  // largest entry; they are zeros, or a solver may find the programme infeasible.
+  static void Drop_Rounding_Residue(Row& r) {
+    double largest = 0.0;
+    for (double a : r.a) largest = std::max(largest, std::abs(a));
+    for (double& a : r.a) {
+      if (std::abs(a) <= kRoundingResidue * largest) a = 0.0;
+    }
   }
 
   double Dil(double vC, double vSi) const {
@@ -235,15 +252,37 @@ class Builder {
           R1_ * (R3_ * run_.RYf.Get(p_.Si) + run_.RYf.Get(p_.Fe) * (1.0 - R2_ - R3_));
   }
 
+  // Mass of element e that the returns bring back per tonne of material m: the share of m's
+  // e that goes to the iron and comes round again (0 for C, Si, O and Fe, which the returns
+  // carry in fixed shares).
+  double Returns_Share(int e, int m) const {
+    if (Base_Element(e, p_)) return 0.0;
+    const double rho = R1_ * R4_;
+    return W(m, e) * run_.Yf.Get(e, m) * rho / (1.0 - run_.RYf.Get(e) * rho);
+  }
+
+  // Heat of a mass unit of element e charged in state st (oxidised fraction), with its
+  // reduction heat.
+  double Charge_Heat(int e, double st) const {
+    return (1.0 - st) * (h_.H1.Get(e) + hred_.Get(e)) + st * h_.H3.Get(e) / mo_.Get(e);
+  }
+
+  // The heat row's coefficient of material m: its elements as charged, in their own states,
+  // and the minor elements that it brings back through the returns, in the returns' state and
+  // with their dissociation and dilution heats, as the printed heat balance counts them; then
+  // what leaves with the iron, the slag and the gas (the working yields include the returns).
   double Material_Heat(int m) const {
     double a = 0.0;
     for (int e = 1; e <= n_; ++e) {
       if (e == p_.O) continue;
       const double w = W(m, e);
-      const double st = St(e, m);
+      const double st = run_.St.Get(e, m);
       const double mo = mo_.Get(e);
-      const double Y = Yf(e, m) + Ys(e, m) + Yg(e, m);
-      a += w * Y * ((1.0 - st) * (h_.H1.Get(e) + hred_.Get(e)) + st * h_.H3.Get(e) / mo);
+      const double Y = run_.Yf.Get(e, m) + run_.Ys.Get(e, m) + run_.Yg.Get(e, m);
+      const double r = Returns_Share(e, m);
+      const double rst = run_.RSt.Get(e);
+      const double RY = run_.RYf.Get(e) + run_.RYs.Get(e) + run_.RYg.Get(e);
+      a += w * Y * Charge_Heat(e, st) + r * RY * Charge_Heat(e, rst);
       if (e != p_.C) {
         a -= w * (Yf(e, m) * (h_.H2.Get(e) + hdil0_.Get(e) + hred_.Get(e)) +
                   Ys(e, m) * h_.H4.Get(e) / mo);
@@ -251,13 +290,16 @@ class Builder {
              (th_.Elt_Gas_Flag().Get(e) ? Gas_Heat(e) : h_.H5.Get(e) / mo);
       }
       // The dissociation heat, counted once for every element.
-      a -= w * Dis(e, m);
+      a -= w * Dis(e, m) + r * run_.RDis.Get(e);
       if (Metallic(m) && !Base_Element(e, p_)) a += w * Y * (1.0 - st) * hdil0_.Get(e);
+      a += r * RY * (1.0 - rst) * hdil0_.Get(e);
     }
     if (Metallic(m)) {
       a += Dil(W(m, p_.C) * (1.0 - St(p_.C, m)), W(m, p_.Si) * (1.0 - St(p_.Si, m)));
     }
-    a -= W(m, p_.H) * St(p_.H, m) * kWaterPerHydrogen * kLatentHeatWater;
+    const int H = p_.H;
+    a -= (W(m, H) * run_.St.Get(H, m) + Returns_Share(H, m) * run_.RSt.Get(H)) *
+         kWaterPerHydrogen * kLatentHeatWater;
     a += F_R(m) * (E_Out() - E_In());
     return a;
   }

@@ -34,6 +34,7 @@ std::string Valid_Name(const std::string& wanted, const std::string& fallback,
 }
 
 std::string Number(double v) {
+  if (v == 0.0) v = 0.0;  // no "-0"
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17g", v);
   return buffer;

@@ -7,6 +7,7 @@
 #include "foundation/vectors.h"
 #include "materials/categories.h"
 #include "project/project_model.h"
+#include "project/project_reader.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
 #include "thermo/thermo_base.h"
@@ -78,7 +79,8 @@ void UpdatePreselection(Project_Model& model, const Base_Choice& scrap, const Ba
     for (int i = 1; i <= base->selected.GetCount() && i <= base->names.GetCount(); ++i) {
       if (!base->selected.Get(i)) continue;
       ++B;
-      now.names.Put(B, base->names.Get(i));
+      // The name as the study will read it back (29 characters).
+      now.names.Put(B, Study_Name(base->names.Get(i)));
       const int D = previous.Find_Name(now.names.Get(B), true);
       now.prices.Put(B, D > 0 ? model.Price_Data().Get(D) : 0.0);
       now.min_ratio.Put(B, D > 0 ? model.Min_Ratio().Get(D) : -1.0);

@@ -158,13 +158,31 @@ void Obj_List::Load() {
   First();
 }
 
+namespace {
+
+// True when the file opens and its first record is a list.
+bool Holds_List(const std::string& path) {
+  Obj_File& file = Obj_File::Shared();
+  Obj_Base outcome;
+  file.Open(path, Obj_File::kRead, outcome);
+  if (outcome.GetStatus() != kStatusOk) return false;
+  std::uint16_t code = 0;
+  const bool list = file.Read_U16(code) && code == 11;
+  file.Close(outcome);
+  return list;
+}
+
+}  // namespace
+
 std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace) {
   if (path.empty() || items_.empty()) return kStatusOk;
   Obj_File& file = Obj_File::Shared();
   std::unique_ptr<Obj_List> combined;
-  if (!replace) {
+  if (!replace && Holds_List(path)) {
     auto stored = CreateFromFile(Factory, path, true);
-    if (stored->GetStatus() == kStatusOk && stored->GetCount() > 0) {
+    // A list that cannot be read is kept rather than replaced by this one alone.
+    if (stored->GetStatus() != kStatusOk) return kStatusLoadFailed;
+    if (stored->GetCount() > 0) {
       stored->Last();
       stored->Append(*this, false);
       combined = std::move(stored);

@@ -39,8 +39,9 @@ class Obj_List : public Obj_Base {
 
   // Empty path or empty list: nothing (0). replace, a missing file, or a file that holds no list:
   // the file is written anew with this list. Otherwise the stored list is read, copies of this
-  // list's elements are appended to it and the file is rewritten. Returns the status of the
-  // write (0 when the file was saved).
+  // list's elements are appended to it and the file is rewritten; a stored list that cannot be
+  // read gives 3 and the file is left as it was. Returns the status of the write (0 when the
+  // file was saved).
   std::uint8_t SaveToFile(const std::string& path, bool replace);
   void PrintCurrent(std::uint8_t line_width, std::uint8_t width, std::uint8_t decimals) const;
   // Adds element after the current one; it becomes current. copy = false hands the element to

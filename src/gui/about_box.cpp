@@ -10,16 +10,19 @@
 
 namespace meltora::gui {
 
-QString Program_Version() { return QStringLiteral(MELTORA_VERSION); }
+QString Program_Version() {
+  return QStringLiteral(MELTORA_VERSION);
+}
 
 About_Box::About_Box(const Main_Win& win, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("A propos de %1").arg(kProgramTitle));
   auto* layout = new QVBoxLayout(this);
-  auto* name = new QLabel(QStringLiteral("<b>%1</b> version %2").arg(kProgramTitle, Program_Version()));
+  auto* name =
+      new QLabel(QStringLiteral("<b>%1</b> version %2").arg(kProgramTitle, Program_Version()));
   name->setObjectName("program");
   layout->addWidget(name);
-  layout->addWidget(new QLabel(
-      QStringLiteral("Lit de fusion optimal des cubilots par programmation linéaire")));
+  layout->addWidget(
+      new QLabel(QStringLiteral("Lit de fusion optimal des cubilots par programmation linéaire")));
   const Config_Data& config = win.Config();
   const QString bases =
       QDir(To_Qt(config.Base_Dir).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath();

@@ -21,7 +21,9 @@
 namespace meltora::gui {
 
 App_Obj::Installed_UI::Installed_UI(User_Interface& ui) : previous(Set_UI(&ui)) {}
-App_Obj::Installed_UI::~Installed_UI() { Set_UI(previous); }
+App_Obj::Installed_UI::~Installed_UI() {
+  Set_UI(previous);
+}
 
 App_Obj::App_Obj(const std::string& config_path) : ui_(window_), installed_(ui_) {
   Register_Shell_Commands(table_);
@@ -39,7 +41,7 @@ App_Obj::~App_Obj() {
 }
 
 void App_Obj::Start(bool maximised) {
-  ui_.Set_Start_Folder(win_->Config().Work_Dir);
+  ui_.Set_Start_Folder([this] { return win_->Config().Work_Dir; });
   if (maximised) {
     window_.setGeometry(window_.screen()->availableGeometry());
     window_.showMaximized();

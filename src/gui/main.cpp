@@ -1,3 +1,5 @@
 #include "gui/app_obj.h"
 
-int main(int argc, char** argv) { return meltora::gui::Run_Program(argc, argv); }
+int main(int argc, char** argv) {
+  return meltora::gui::Run_Program(argc, argv);
+}

@@ -29,7 +29,8 @@ void Add_Items(Main_Window& window, QMenu& menu, const std::vector<Menu_Item>& i
       action->setShortcutContext(Qt::WindowShortcut);
     }
     const int id = item.id;
-    QObject::connect(action, &QAction::triggered, &window, [&window, id] { window.Run_Command(id); });
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, id] { window.Run_Command(id); });
     actions[id] = action;
   }
 }

@@ -16,11 +16,16 @@ namespace {
 
 QMessageBox::Icon Qt_Icon(Msg_Icon icon) {
   switch (icon) {
-    case Msg_Icon::Information: return QMessageBox::Information;
-    case Msg_Icon::Question: return QMessageBox::Question;
-    case Msg_Icon::Exclamation: return QMessageBox::Warning;
-    case Msg_Icon::Stop: return QMessageBox::Critical;
-    case Msg_Icon::None: break;
+    case Msg_Icon::Information:
+      return QMessageBox::Information;
+    case Msg_Icon::Question:
+      return QMessageBox::Question;
+    case Msg_Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Msg_Icon::Stop:
+      return QMessageBox::Critical;
+    case Msg_Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -39,27 +44,42 @@ Msg_Answer Qt_UI::Message_Box(const std::string& caption, const std::string& tex
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
-    case QMessageBox::Yes: return Msg_Answer::Yes;
-    case QMessageBox::No: return Msg_Answer::No;
-    default: return Msg_Answer::Cancel;
+    case QMessageBox::Yes:
+      return Msg_Answer::Yes;
+    case QMessageBox::No:
+      return Msg_Answer::No;
+    default:
+      return Msg_Answer::Cancel;
   }
 }
 
-void Qt_UI::Console_Line(const std::string& text) { std::cout << Utf8(text) << '\n'; }
+void Qt_UI::Console_Line(const std::string& text) {
+  std::cout << Utf8(text) << '\n';
+}
 
 void Qt_UI::Set_Command_Enabled(int command_id, bool enabled) {
   if (QAction* action = window_.Action(command_id)) action->setEnabled(enabled);
 }
 
-void Qt_UI::Set_Caption(const std::string& caption) { window_.setWindowTitle(To_Qt(caption)); }
+void Qt_UI::Set_Caption(const std::string& caption) {
+  window_.setWindowTitle(To_Qt(caption));
+}
 
-void Qt_UI::Shown_Text_Changed(bool to_origin) { window_.View().Shown_Text_Changed(to_origin); }
+void Qt_UI::Shown_Text_Changed(bool to_origin) {
+  window_.View().Shown_Text_Changed(to_origin);
+}
 
-int Qt_UI::Run_Dialog(Dialog_Form& form) { return Run_Template_Dialog(&window_, form); }
+int Qt_UI::Run_Dialog(Dialog_Form& form) {
+  return Run_Template_Dialog(&window_, form);
+}
 
-int Qt_UI::Run_Choice(Choice_Form& form) { return Run_Choice_Dialog(&window_, form); }
+int Qt_UI::Run_Choice(Choice_Form& form) {
+  return Run_Choice_Dialog(&window_, form);
+}
 
-void Qt_UI::Scroll_Text_To_Line(int line) { window_.View().Scroll_To_Line(line); }
+void Qt_UI::Scroll_Text_To_Line(int line) {
+  window_.View().Scroll_To_Line(line);
+}
 
 std::optional<std::string> Qt_UI::Choose_Open_File(const std::string& initial_name) {
   return Choose_File(false, initial_name);
@@ -74,7 +94,8 @@ File_Choice Make_File_Choice(bool save, const std::string& initial_name,
   File_Choice choice;
   choice.save = save;
   const std::string folder = Directory_Part(initial_name);
-  choice.folder = To_Qt(folder.empty() ? start_folder : folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  choice.folder =
+      To_Qt(folder.empty() ? start_folder : folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
   const std::string name = Last_Component(initial_name);
   const std::size_t dot = name.find('.');
   const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
@@ -91,13 +112,13 @@ File_Choice Make_File_Choice(bool save, const std::string& initial_name,
 }
 
 std::optional<std::string> Qt_UI::Choose_File(bool save, const std::string& initial_name) {
-  const File_Choice choice = Make_File_Choice(save, initial_name, start_folder_);
+  const File_Choice choice = Make_File_Choice(save, initial_name, start_folder_ ? start_folder_() : std::string());
   std::optional<QString> path;
   if (file_hook_) {
     path = file_hook_(choice);
   } else {
-    QFileDialog dialog(&window_, save ? QStringLiteral("Enregistrer sous")
-                                      : QStringLiteral("Ouvrir"),
+    QFileDialog dialog(&window_,
+                       save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"),
                        choice.folder, choice.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

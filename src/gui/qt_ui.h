@@ -28,8 +28,8 @@ class Qt_UI final : public User_Interface {
   explicit Qt_UI(Main_Window& window) : window_(window) {}
 
   bool Has_Window() const override { return true; }
-  Msg_Answer Message_Box(const std::string& caption, const std::string& text,
-                         Msg_Buttons buttons, Msg_Icon icon) override;
+  Msg_Answer Message_Box(const std::string& caption, const std::string& text, Msg_Buttons buttons,
+                         Msg_Icon icon) override;
   void Console_Line(const std::string& text) override;
   void Set_Command_Enabled(int command_id, bool enabled) override;
   void Set_Caption(const std::string& caption) override;
@@ -40,15 +40,16 @@ class Qt_UI final : public User_Interface {
   int Run_Choice(Choice_Form& form) override;
   void Scroll_Text_To_Line(int line) override;
 
-  // The folder the file dialogs start in when the offered name has none.
-  void Set_Start_Folder(const std::string& folder) { start_folder_ = folder; }
+  // The folder the file dialogs start in when the offered name has none, asked at each choice
+  // (the work folder can change while the program runs).
+  void Set_Start_Folder(std::function<std::string()> folder) { start_folder_ = std::move(folder); }
   void Set_File_Hook(File_Hook hook) { file_hook_ = std::move(hook); }
 
  private:
   std::optional<std::string> Choose_File(bool save, const std::string& initial_name);
 
   Main_Window& window_;
-  std::string start_folder_;
+  std::function<std::string()> start_folder_;
   File_Hook file_hook_;
 };
 

@@ -61,8 +61,8 @@ void Text_View::Measure() {
   m.char_height = metrics.height();
   m.ext_leading = std::max(0, metrics.leading());
   const Scroll_Ranges ranges =
-      meltora::Measure(win_->Font, m, viewport()->width(), viewport()->height(),
-                       win_->Text_Max_Col, win_->Text_Lines);
+      meltora::Measure(win_->Font, m, viewport()->width(), viewport()->height(), win_->Text_Max_Col,
+                       win_->Text_Lines);
   const Display_Font& font = win_->Font;
   horizontalScrollBar()->setRange(0, ranges.columns);
   horizontalScrollBar()->setSingleStep(1);
@@ -81,8 +81,12 @@ void Text_View::Shown_Text_Changed(bool to_origin) {
   viewport()->update();
 }
 
-int Text_View::Scroll_Line() const { return verticalScrollBar()->value(); }
-int Text_View::Scroll_Column() const { return horizontalScrollBar()->value(); }
+int Text_View::Scroll_Line() const {
+  return verticalScrollBar()->value();
+}
+int Text_View::Scroll_Column() const {
+  return horizontalScrollBar()->value();
+}
 
 void Text_View::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
@@ -92,8 +96,8 @@ void Text_View::paintEvent(QPaintEvent* event) {
   const Line_List& text = *win_->Shown_Text;
   const Display_Font& font = win_->Font;
   const QRect rect = event->rect();
-  painted_ = Visible_Lines(font, rect.top(), rect.top() + rect.height(), Scroll_Line(),
-                           text.GetCount());
+  painted_ =
+      Visible_Lines(font, rect.top(), rect.top() + rect.height(), Scroll_Line(), text.GetCount());
   if (painted_.first > painted_.last) return;
   painter.setFont(font_);
   painter.setPen(To_Color(font.Text_Color));
@@ -109,18 +113,32 @@ void Text_View::resizeEvent(QResizeEvent* event) {
   if (!window()->isMinimized()) Measure();
 }
 
-void Text_View::Scroll_To_Line(int line) { verticalScrollBar()->setValue(line); }
+void Text_View::Scroll_To_Line(int line) {
+  verticalScrollBar()->setValue(line);
+}
 
 bool Text_View::Scroll_Key(int key) {
   QScrollBar* v = verticalScrollBar();
   QScrollBar* h = horizontalScrollBar();
   switch (key) {
-    case Qt::Key_Up: v->setValue(v->value() - 1); break;
-    case Qt::Key_Down: v->setValue(v->value() + 1); break;
-    case Qt::Key_Left: h->setValue(h->value() - 1); break;
-    case Qt::Key_Right: h->setValue(h->value() + 1); break;
-    case Qt::Key_PageUp: v->setValue(v->value() - v->pageStep()); break;
-    case Qt::Key_PageDown: v->setValue(v->value() + v->pageStep()); break;
+    case Qt::Key_Up:
+      v->setValue(v->value() - 1);
+      break;
+    case Qt::Key_Down:
+      v->setValue(v->value() + 1);
+      break;
+    case Qt::Key_Left:
+      h->setValue(h->value() - 1);
+      break;
+    case Qt::Key_Right:
+      h->setValue(h->value() + 1);
+      break;
+    case Qt::Key_PageUp:
+      v->setValue(v->value() - v->pageStep());
+      break;
+    case Qt::Key_PageDown:
+      v->setValue(v->value() + v->pageStep());
+      break;
     case Qt::Key_Home:
       h->setValue(0);
       v->setValue(0);
@@ -143,6 +161,8 @@ void Text_View::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void Text_View::scrollContentsBy(int, int) { viewport()->update(); }
+void Text_View::scrollContentsBy(int, int) {
+  viewport()->update();
+}
 
 }  // namespace meltora::gui

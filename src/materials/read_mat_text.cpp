@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::string_view kSpace = " ";
 
-bool Is_Header(const std::string& line) {
-  return Str_Pos(line, " Fe ", true) >= 0 && Str_Pos(line, " C ", true) >= 0 &&
-         Str_Pos(line, " Si ", true) >= 0;
-}
-
 // Every word of text read as a number (0 when it is not one).
 std::unique_ptr<Vect_Reel> Values_Of(std::string_view text) {
   const auto spans = Word_Spans(text, kSpace);
@@ -66,6 +61,11 @@ std::vector<Material_Line> Material_Lines(const Line_List& lines, std::int32_t f
 
 }  // namespace
 
+bool Is_Mat_Header(const std::string& line) {
+  return Str_Pos(line, " Fe ", true) >= 0 && Str_Pos(line, " C ", true) >= 0 &&
+         Str_Pos(line, " Si ", true) >= 0;
+}
+
 std::unique_ptr<Mat_Base> Read_Mat_Text(Obj_Factory& factory, const std::string& text_path,
                                         bool& ok) {
   ok = false;
@@ -73,7 +73,7 @@ std::unique_ptr<Mat_Base> Read_Mat_Text(Obj_Factory& factory, const std::string&
   auto lines = Read_Lines(text_path, 1, 0, not_found, &factory);
   if (not_found) return nullptr;
   std::int32_t header = 1;
-  while (header <= lines->GetCount() && !Is_Header(lines->Line_Text(header))) ++header;
+  while (header <= lines->GetCount() && !Is_Mat_Header(lines->Line_Text(header))) ++header;
   if (header > lines->GetCount()) return nullptr;
 
   auto columns = Split_Words(kSpace, lines->Line_Text(header));

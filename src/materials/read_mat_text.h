@@ -9,6 +9,9 @@ namespace meltora {
 class Mat_Base;
 class Obj_Factory;
 
+// The header line of an exported text file: it contains " Fe ", " C " and " Si ", in any case.
+bool Is_Mat_Header(const std::string& line);
+
 // Converts an exported text file into a base. ok is false, and the result null, when the file
 // cannot be read, has no header line (one containing " Fe ", " C " and " Si " in any case), or
 // has more materials than a name list holds.

@@ -47,7 +47,11 @@ std::string Adjust_Excel_Cmd(std::string value) {
   return value;
 }
 
-std::string Adjust_Base_Dir(std::string value) {
+std::string Adjust_Base_Dir(std::string value, const std::string& config_path) {
+  if (value.empty()) {
+    const std::string folder = Directory_Part(config_path);
+    return folder.empty() ? "./" : folder;
+  }
   if (!Ends_With_Separator(value)) value += '\\';
   return value;
 }
@@ -64,7 +68,7 @@ bool Rd_Config(const std::string& path, Config_Data& config) {
   // A missing line reads as empty text.
   auto line = [&reader]() { return reader.At_End() ? std::string() : reader.Read_Line(); };
   config.Excel_Cmd = Adjust_Excel_Cmd(line());
-  config.Base_Dir = Adjust_Base_Dir(line());
+  config.Base_Dir = Adjust_Base_Dir(line(), path);
   config.Work_Dir = Adjust_Work_Dir(line());
   config.Data_Template = line();
   config.Result_Template = line();

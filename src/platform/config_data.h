@@ -35,9 +35,10 @@ struct Config_Data {
 inline constexpr const char* kDefaultConfigName = "Mel_Def.OPT";
 
 // The reading adjustments of the first three lines (also applied to values typed in the
-// configuration dialog).
+// configuration dialog). An empty bases folder is the folder of the configuration file
+// (the current folder when its name has none), never the root.
 std::string Adjust_Excel_Cmd(std::string value);
-std::string Adjust_Base_Dir(std::string value);
+std::string Adjust_Base_Dir(std::string value, const std::string& config_path = {});
 std::string Adjust_Work_Dir(std::string value);
 
 // Fills `config` from the file (all fields emptied first). False when the file cannot be opened.

@@ -4,6 +4,7 @@
 
 #include "foundation/matrices.h"
 #include "foundation/values.h"
+#include "project/valuation_prices.h"
 #include "text/name_list.h"
 #include "thermo/blast_air.h"
 #include "thermo/gas_measures.h"
@@ -144,12 +145,13 @@ void Project_Model::Compute_Gas_Costs() {
   const double vv = valor_data_.Get_Or(1, 0.0);
   const double vg = valor_data_.Get_Or(2, 0.0);
   const double vco = valor_data_.Get_Or(3, 0.0);
-  // Costs per tonne of blast, CO and CO2, as the material prices are per tonne: a tonne of
-  // gas of density rho is 1 / rho thousand normal m³ (the unit of Vv and Vg), and a tonne of
-  // CO holds 10.105 GJ (the unit of Vco).
+  // Costs per tonne of blast, CO and CO2, as the material prices are per tonne and the
+  // programme's gas columns are tonnes per tonne of iron: a tonne of gas of density rho is
+  // 1 / rho thousand normal m³ (the unit of Vv and Vg), so the price is divided by rho and by
+  // nothing more; a tonne of CO holds 10.105 GJ (the unit of Vco).
   price.Put(h + 1, (vv + Blast_N2() * vg) / Blast_Density());
-  price.Put(h + 2, vg / Rho(28.0106) - 10.105 * vco);
-  price.Put(h + 3, vg / Rho(44.01));
+  price.Put(h + 2, vg / Rho(kCoMolarMass) - kCoHeatingValue * vco);
+  price.Put(h + 3, vg / Rho(kCo2MolarMass));
 }
 
 bool Project_Model::Set_Yields(std::unique_ptr<Name_List> names, std::unique_ptr<Name_List> columns,

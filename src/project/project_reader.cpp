@@ -69,7 +69,6 @@ constexpr Key_Rule kValorRules[] = {
 constexpr std::string_view kMaterialKey = "$_M";
 constexpr std::string_view kReferenceKey = "$_Mr";
 constexpr std::string_view kYieldKey = "$_Nf";
-constexpr std::size_t kNameChars = 29;
 // Lines after the materials heading that are this short are family titles and blank lines.
 constexpr std::size_t kTitleLength = 20;
 
@@ -106,13 +105,16 @@ std::unique_ptr<Vect_Reel> Vector_Of(const std::vector<double>& values) {
   return v;
 }
 
-// The text after `skip` characters, trimmed, its first 29 characters, trimmed.
+// The name held by a line after `skip` characters.
 std::string Name_After(std::string_view line, std::size_t skip) {
-  std::string name(line.substr(std::min(skip, line.size())));
-  Trim(name);
-  if (name.size() > kNameChars) name.resize(kNameChars);
-  Trim(name);
-  return name;
+  return Study_Name(line.substr(std::min(skip, line.size())));
+}
+
+int Find_Study_Name(const Name_List& base, const std::string& name) {
+  for (int j = 1; j <= base.GetCount(); ++j) {
+    if (Study_Name(base.Get(j)) == name) return j;
+  }
+  return 0;
 }
 
 double Word_From_End(std::string_view line, int k, double fallback) {
@@ -230,12 +232,20 @@ void Read_Yields(Line_List& text, Project_Model& model) {
 
 }  // namespace
 
+std::string Study_Name(std::string_view name) {
+  std::string kept(name);
+  Trim(kept);
+  if (kept.size() > kStudyNameChars) kept.resize(kStudyNameChars);
+  Trim(kept);
+  return kept;
+}
+
 void Count_Categories(const Name_List& names, const Base_Names& bases, Vect_Ent& counts) {
   counts.SetCount(3);
   const Name_List* lists[] = {bases.scrap, bases.pig_iron, bases.additions};
   for (int i = 1; i <= names.GetCount(); ++i) {
     for (int k = 0; k < 3; ++k) {
-      if (lists[k] != nullptr && lists[k]->Find_Name(names.Get(i), false) > 0) {
+      if (lists[k] != nullptr && Find_Study_Name(*lists[k], names.Get(i)) > 0) {
         counts.Add(k + 1, 1);
         break;
       }

@@ -1,6 +1,8 @@
 #include "project/project_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "foundation/matrices.h"
@@ -180,7 +182,7 @@ void Append_Limit(std::string& line, double limit, bool set) {
 std::string Material_Line(const Project_Model& model, int i, bool metallic) {
   std::string line = "$_M";
   line += metallic && i == model.Ref_Index() ? "r" : " ";
-  line += model.Sel_Names().Get(i);
+  line += Study_Name(model.Sel_Names().Get(i));
   Pad_Align(line, 34, kAlignLeft);
   Append_Field(line, model.Price_Data().Get_Or(i, 0.0), 12, 1);
   const double min_ratio = model.Min_Ratio().Get_Or(i, -1.0);
@@ -194,29 +196,63 @@ std::string Material_Line(const Project_Model& model, int i, bool metallic) {
   return line;
 }
 
-int Count_Of(const Vect_Ent& counts, int k) {
-  return k <= counts.GetCount() ? std::max<int>(counts.Get(k), 0) : 0;
+constexpr const char* kFamilyTitles[] = {"FERRAILLES", "FONTES", "AUTRES MATIERES"};
+
+// How many materials each family holds: scraps, pig irons, additions.
+using Family_Counts = std::array<int, 3>;
+
+int Total(const Family_Counts& counts) { return counts[0] + counts[1] + counts[2]; }
+
+// The families of the material lines between lines `first` and `last` of the text, by the
+// family title above each; none when a material line stands above every title.
+std::optional<Family_Counts> Text_Families(const Line_List& text, std::int32_t first,
+                                           std::int32_t last) {
+  Family_Counts counts{};
+  int family = -1;
+  for (std::int32_t n = first; n <= last; ++n) {
+    const std::string& line = text.Line_Text(n);
+    const std::string title = Trimmed(line);
+    for (int f = 0; f < 3; ++f) {
+      if (title == kFamilyTitles[f]) family = f;
+    }
+    if (line.starts_with("$_M")) {
+      if (family < 0) return std::nullopt;
+      ++counts[static_cast<std::size_t>(family)];
+    }
+  }
+  return counts;
 }
 
-// Every material, under the three family titles; the counts of the bases split them, and
-// materials that no base counted stay with the last family.
-void Write_Families(Line_List& text, const Project_Model& model) {
+// The bases' counts when they account for every material; otherwise the families that the
+// text gave them (names no longer in the bases, or bases not loaded), so that a rewrite keeps
+// them and the reference mark. None when neither accounts for every material.
+std::optional<Family_Counts> Families(const Project_Model& model,
+                                      const std::optional<Family_Counts>& in_text) {
+  const Vect_Ent& cat = model.Cat_Counts();
+  Family_Counts counted{};
+  for (int k = 1; k <= 3 && k <= cat.GetCount(); ++k) {
+    counted[static_cast<std::size_t>(k - 1)] = std::max<int>(cat.Get(k), 0);
+  }
+  if (Total(counted) == model.Material_Count()) return counted;
+  if (in_text && Total(*in_text) == model.Material_Count()) return in_text;
+  return std::nullopt;
+}
+
+// Every material under the three family titles. Without known families every material stands
+// under the last title, and the reference keeps its mark.
+void Write_Families(Line_List& text, const Project_Model& model,
+                    const std::optional<Family_Counts>& families) {
   const int h = model.Material_Count();
-  const int n_scrap = std::min(Count_Of(model.Cat_Counts(), 1), h);
-  const int n_metal = n_scrap + std::min(Count_Of(model.Cat_Counts(), 2), h - n_scrap);
-  const struct {
-    const char* title;
-    int first;
-    int last;
-  } families[] = {{"FERRAILLES", 1, n_scrap},
-                  {"FONTES", n_scrap + 1, n_metal},
-                  {"AUTRES MATIERES", n_metal + 1, h}};
-  for (const auto& family : families) {
+  const int n_scrap = families ? (*families)[0] : 0;
+  const int n_metal = families ? n_scrap + (*families)[1] : 0;
+  const int firsts[] = {1, n_scrap + 1, n_metal + 1};
+  const int lasts[] = {n_scrap, n_metal, h};
+  for (int f = 0; f < 3; ++f) {
     Add_Line(text, "");
-    Add_Line(text, family.title);
+    Add_Line(text, kFamilyTitles[f]);
     Add_Line(text, "");
-    for (int i = family.first; i <= family.last; ++i) {
-      Add_Line(text, Material_Line(model, i, i <= n_metal));
+    for (int i = firsts[f]; i <= lasts[f]; ++i) {
+      Add_Line(text, Material_Line(model, i, !families || i <= n_metal));
     }
   }
 }
@@ -227,11 +263,16 @@ void Write_Families(Line_List& text, const Project_Model& model) {
 bool Write_Materials(Line_List& data_template, Line_List& text, const Project_Model& model) {
   const std::int32_t p = text.GetIndex();
   const std::int32_t q = data_template.GetIndex();
-  if (!text.Advance() || Find_Key(text, "(* :", false, true) < 0 ||
-      Find_Key(text, "3 -", false, true) < 0) {
+  if (!text.Advance() || Find_Key(text, "(* :", false, true) < 0) {
     text.GoTo(p);
     return false;
   }
+  const std::int32_t text_marker = text.GetIndex();
+  if (Find_Key(text, "3 -", false, true) < 0) {
+    text.GoTo(p);
+    return false;
+  }
+  const auto families = Families(model, Text_Families(text, text_marker + 1, text.GetIndex()));
   const std::int32_t text_end = std::min(text.GetIndex() + 1, text.GetCount());
   if (!data_template.Advance() || Find_Key(data_template, "(* :", false, true) < 0) {
     data_template.GoTo(q);
@@ -243,7 +284,7 @@ bool Write_Materials(Line_List& data_template, Line_List& text, const Project_Mo
   text.GoTo(p);
   Copy_Lines(data_template, q + 1, template_marker, text);
   data_template.GoTo(template_marker + 1);
-  Write_Families(text, model);
+  Write_Families(text, model, families);
   return true;
 }
 

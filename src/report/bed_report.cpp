@@ -14,8 +14,8 @@ namespace {
 // The valuation of blast and gas ("$_07" to "$_12") when one of their costs is set; without
 // one, those lines leave the template unprinted. h3 is currency/iron unit.
 void Out_Valuation(Report_Writer& w, const Bed_Values& v, const std::string& h3) {
-  const Bed_Valuation_Values& b = v.valuation;
-  if (!b.valued) {
+  const Bed_Valuation& b = v.valuation;
+  if (!v.valued) {
     w.Skip_Through("$_12");
     return;
   }
@@ -25,11 +25,11 @@ void Out_Valuation(Report_Writer& w, const Bed_Values& v, const std::string& h3)
   w.Line(Fit(line, 68, 0) + Fit(h3, 8, 2));
 
   w.Copy("$_08");
-  w.Line("  " + w.Label(38, 0) + Num(b.blast_price, 12, 0) + Num(b.blast_volume, 12, 1) +
+  w.Line("  " + w.Label(38, 0) + Num(b.prices.blast, 12, 0) + Num(b.blast_volume, 12, 1) +
          Num(b.blast_cost, 12, 1));
-  w.Line("  " + w.Label(38, 0) + Num(b.gas_price, 12, 0) + Num(b.gas_volume, 12, 1) +
+  w.Line("  " + w.Label(38, 0) + Num(b.prices.gas, 12, 0) + Num(b.gas_volume, 12, 1) +
          Num(b.gas_cost, 12, 1));
-  w.Line("  " + w.Label(38, 0) + Num(b.heat_price, 12, 0) + Num(b.heat, 12, 1) +
+  w.Line("  " + w.Label(38, 0) + Num(b.prices.heat, 12, 0) + Num(b.heat, 12, 1) +
          Num(b.heat_cost, 12, 1));
 
   w.Copy("$_12");

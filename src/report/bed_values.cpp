@@ -10,7 +10,6 @@
 #include "report/report_text.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
-#include "thermo/blast_air.h"
 #include "thermo/gas_measures.h"
 #include "thermo/thermo_base.h"
 
@@ -18,31 +17,6 @@ namespace meltora {
 namespace {
 
 constexpr double kListedQuantity = 0.00001;
-constexpr double kValuedPrice = 1e-13;
-
-// The costs per tonne of blast, CO and CO2, printed per thousand normal m³ of blast and of gas
-// and per GJ of heating value of the gas.
-Bed_Valuation_Values Valuation_Of(const Bed_Report_Input& in) {
-  Bed_Valuation_Values v;
-  const double w1 = Gas_Cost(in.project, 1);
-  const double w2 = Gas_Cost(in.project, 2);
-  const double w3 = Gas_Cost(in.project, 3);
-  // A credit (a negative cost, CO valued above its treatment) is a set cost too.
-  v.valued =
-      std::abs(w1) > kValuedPrice || std::abs(w2) > kValuedPrice || std::abs(w3) > kValuedPrice;
-  if (!v.valued) return v;
-  const Bed_Results& r = in.results;
-  v.gas_price = Rho(44.01) * w3;
-  v.blast_price = Blast_Density() * w1 - Blast_N2() * v.gas_price;
-  v.heat_price = (v.gas_price / Rho(28.0106) - w2) / 10.105;
-  v.blast_volume = 1000.0 * Entry(in.X, in.materials.Count() + 1) / Blast_Density();
-  v.blast_cost = v.blast_price * v.blast_volume / 1000.0;
-  v.gas_volume = Quotient(1000.0 * r.Gt.Sum(), r.Rho_t);
-  v.gas_cost = v.gas_price * v.gas_volume / 1000.0;
-  v.heat = -1000.0 * Dot(r.Gt.GetCount(), r.Gt, in.thermo.Gas_PCS());
-  v.heat_cost = v.heat_price * v.heat / 1000.0;
-  return v;
-}
 
 void Fill_Bed(const Bed_Report_Input& in, Bed_Values& v) {
   const Run_Materials& m = in.materials;
@@ -63,8 +37,9 @@ void Fill_Bed(const Bed_Report_Input& in, Bed_Values& v) {
     v.materials.push_back(std::move(row));
   }
   v.total_charge = 1000.0 * total;
-  v.valuation = Valuation_Of(in);
-  v.total_cost = v.materials_cost + (v.valuation.valued ? v.valuation.Total() : 0.0);
+  v.valued = Valued(in.project);
+  if (v.valued) v.valuation = Bed_Valuation_Of(in);
+  v.total_cost = v.materials_cost + (v.valued ? v.valuation.Total() : 0.0);
   v.marginal_returns_value = in.marg_ret;
   v.average_returns_value = in.avg_ret;
   v.annual_production = in.project.Gen_Data().Get(1);

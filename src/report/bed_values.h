@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "report/bed_valuation.h"
 #include "report/heat_balance.h"
 #include "report/report_inputs.h"
 
@@ -18,14 +19,6 @@ struct Bed_Row {
   double quantity = 0.0;  // kg
   double cost = 0.0;
   bool used = false;  // above 0.00001 t: listed by the bed report at levels 1 and 2
-};
-
-struct Bed_Valuation_Values {
-  bool valued = false;  // one of the blast and gas costs is set: the report prints the block
-  double blast_price = 0.0, blast_volume = 0.0, blast_cost = 0.0;  // per kNm³, Nm³
-  double gas_price = 0.0, gas_volume = 0.0, gas_cost = 0.0;        // per kNm³, Nm³
-  double heat_price = 0.0, heat = 0.0, heat_cost = 0.0;            // per GJ, MJ (minus the PCS)
-  double Total() const { return blast_cost + gas_cost + heat_cost; }
 };
 
 // One element of the element balance: percentages of each flow (returns and iron by mass,
@@ -51,8 +44,9 @@ struct Bed_Values {
   double returns = 0.0;            // kg
   double total_charge = 0.0;       // kg, returns included
   double materials_cost = 0.0;
-  Bed_Valuation_Values valuation;
-  double total_cost = 0.0;              // materials, and blast and gas when valued
+  bool valued = false;      // one of the blast and gas costs is set: the report prints them
+  Bed_Valuation valuation;  // blast volume in Nm³, heat in MJ (minus the PCS of the top gas)
+  double total_cost = 0.0;  // materials, and blast and gas when valued
   double marginal_returns_value = 0.0;  // per tonne of returns
   double average_returns_value = 0.0;
   double annual_production = 0.0;  // kt per year

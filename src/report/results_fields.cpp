@@ -36,16 +36,16 @@ std::vector<Results_Group> Scalar_Groups(const Bed_Values& v) {
         {"lhv_mj_m3", v.gas_lhv},
         {"dust_kg", v.dust_mass}}},
   };
-  const Bed_Valuation_Values& b = v.valuation;
-  if (b.valued) {
+  const Bed_Valuation& b = v.valuation;
+  if (v.valued) {
     groups.push_back({"valuation",
-                      {{"blast_price", b.blast_price},
+                      {{"blast_price", b.prices.blast},
                        {"blast_volume_nm3", b.blast_volume},
                        {"blast_cost", b.blast_cost},
-                       {"gas_price", b.gas_price},
+                       {"gas_price", b.prices.gas},
                        {"gas_volume_nm3", b.gas_volume},
                        {"gas_cost", b.gas_cost},
-                       {"heat_price", b.heat_price},
+                       {"heat_price", b.prices.heat},
                        {"heat_mj", b.heat},
                        {"heat_cost", b.heat_cost}}});
   }

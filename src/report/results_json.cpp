@@ -106,7 +106,7 @@ std::string Bed_Json(const Bed_Values& v, const std::string& study) {
     for (const Results_Field& f : g.fields) group[f.key] = f.value;
     j[g.key] = group;
   }
-  if (!v.valuation.valued) j["valuation"] = nullptr;
+  if (!v.valued) j["valuation"] = nullptr;
   Json composition = Json::object();
   for (const Element_Row& e : v.elements) composition[Export_Name(e.name)] = e.iron_pct;
   j["iron"]["composition_pct"] = composition;

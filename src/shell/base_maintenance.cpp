@@ -9,17 +9,24 @@
 #include "platform/user_interface.h"
 #include "shell/main_win.h"
 #include "shell/spreadsheet.h"
+#include "shell/workbook_refresh.h"
 #include "thermo/compile_thermo.h"
 
 namespace meltora {
 
 void Main_Win::Cmd_Spreadsheet() {
-  UI().Start_Outside_Program(Spreadsheet_Argv(config_));
+  const std::vector<std::string> argv = Spreadsheet_Argv(config_);
+  if (!UI().Start_Outside_Program(argv)) {
+    UI().Message_Box(Ansi("Accès base de données EXCEL"), Spreadsheet_Start_Failure(argv),
+                     Msg_Buttons::Ok, Msg_Icon::Stop);
+  }
   Set_Command(cmd::kRefresh, true);
   Mat_Files_Current = false;
 }
 
 void Main_Win::Cmd_Refresh() {
+  const Workbook_Refresh workbook = Export_Changed_Sheets(config_, Workbook_Converter);
+  if (workbook == Workbook_Refresh::Cancelled) return;
   struct Base_File {
     const std::string* name;
     const char* failure;
@@ -45,8 +52,10 @@ void Main_Win::Cmd_Refresh() {
   }
   if (any) bases_.Ouvre_Bases(config_, Data_Menus_On);
   if (Data_Open && project_data_ != nullptr) Resync_Bases();
-  Mat_Files_Current = true;
-  Set_Command(cmd::kRefresh, false);
+  // A workbook whose changes did not all come in stays pending, and 502 stays available.
+  const bool current = workbook != Workbook_Refresh::Failed;
+  Mat_Files_Current = current;
+  Set_Command(cmd::kRefresh, !current);
 }
 
 bool Main_Win::Ask_Bases_Changed() {

@@ -3,28 +3,15 @@
 #include "engine/charge_run.h"
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
-#include "foundation/open_print.h"
+#include "foundation/vectors.h"
 #include "platform/config_data.h"
-#include "platform/encoding.h"
-#include "report/output_template.h"
 #include "report/report_runs.h"
 #include "text/line_list.h"
-#include "text/messages.h"
 #include "thermo/compile_thermo.h"
 #include "thermo/loaded_bases.h"
 
 namespace meltora {
 namespace {
-
-// A new, empty results list, written at once so that the results file exists and is empty
-// while the computation runs.
-void Start_Results(Obj_Factory& factory, std::unique_ptr<Line_List>& report,
-                   const std::string& destination) {
-  report = std::make_unique<Line_List>(&factory);
-  if (!Open_Print(destination, *report)) {
-    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + destination);
-  }
-}
 
 std::string Template_Path(const Config_Data& config) {
   return Base_Path(config, config.Result_Template);
@@ -34,7 +21,6 @@ std::string Template_Path(const Config_Data& config) {
 
 bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
                          std::unique_ptr<Line_List>& report, Vect_Ent& page_breaks) {
-  Start_Results(context.factory, report, context.config.Bed_Result_Name);
   Charge_Run run(Sources_Of(context.bases, context.factory), context.model);
   const Run_Outcome outcome = Optimal_Bed(run);
   if (!outcome.Solved()) {
@@ -50,8 +36,12 @@ bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
                             run.returns_value.MargRet,
                             run.returns_value.AvgRet,
                             context.labels};
+  auto text = std::make_unique<Line_List>(&context.factory);
+  Vect_Ent breaks;
   Bed_Values values = Write_Bed_Report(context.factory, Template_Path(context.config), detail_level,
-                                       in, *report, page_breaks, context.config.Bed_Result_Name);
+                                       in, *text, breaks, context.config.Bed_Result_Name);
+  report = std::move(text);
+  page_breaks.Assign(breaks);
   if (context.computed != nullptr) {
     context.computed->bed = std::make_shared<const Bed_Values>(std::move(values));
   }
@@ -59,7 +49,6 @@ bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
 }
 
 bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_List>& report) {
-  Start_Results(context.factory, report, context.config.Pivot_Result_Name);
   Charge_Run run(Sources_Of(context.bases, context.factory), context.model);
   Pivot_Results results;
   const Pivot_Outcome outcome = Pivot_Values(run, results);
@@ -67,11 +56,13 @@ bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_L
     Show_Run_Failure(Pivot_Failure_Caption(outcome.failed), outcome.outcome);
     return false;
   }
+  auto text = std::make_unique<Line_List>(&context.factory);
   Pivot_Table table =
       Write_Pivot_Report(context.factory, Template_Path(context.config),
                          {context.model, run.materials, results.Piv_Lits, results.Piv_Cout,
                           results.Piv_Valeur, results.ref, context.labels},
-                         *report, context.config.Pivot_Result_Name);
+                         *text, context.config.Pivot_Result_Name);
+  report = std::move(text);
   if (context.computed != nullptr) {
     context.computed->pivot = std::make_shared<const Pivot_Table>(std::move(table));
   }

@@ -31,15 +31,16 @@ struct Command_Context {
   Computed_Results* computed = nullptr;  // receives the values of a successful computation
 };
 
-// The optimal charge bed: the previous results list is replaced by an empty one, written at
-// once to Bed_Result_Name; then the three solves, and the report at detail_level (3 the bed
-// alone, 2 with the summaries, 1 with the detailed balances) written to the results file. A
-// solve without solution is reported ("Pas de solution trouvée") and gives false.
+// The optimal charge bed: the three solves, then the report at detail_level (3 the bed alone,
+// 2 with the summaries, 1 with the detailed balances), written once to Bed_Result_Name; the
+// new text and its page breaks then replace report and page_breaks. A solve without solution
+// is reported ("Pas de solution trouvée") and gives false, with the previous results text,
+// page breaks and file untouched.
 bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
                          std::unique_ptr<Line_List>& report, Vect_Ent& page_breaks);
 
-// The pivot values, written to Pivot_Result_Name. A reference search without solution is
-// reported under its own caption and gives false.
+// The pivot values, written to Pivot_Result_Name, the same way. A reference search without
+// solution is reported under its own caption and gives false.
 bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_List>& report);
 
 }  // namespace meltora

@@ -47,7 +47,8 @@ Line_Range Visible_Lines(const Display_Font& font, int top, int bottom, int scro
                          int line_count) {
   const int unit = font.V_Unit();
   if (unit <= 0 || line_count <= 0) return {};
-  return {std::max(1, top / unit + scroll_line), std::min(line_count, bottom / unit + scroll_line + 1)};
+  return {std::max(1, top / unit + scroll_line),
+          std::min(line_count, bottom / unit + scroll_line + 1)};
 }
 
 int Line_Top(const Display_Font& font, int line, int scroll_line) {

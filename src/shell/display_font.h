@@ -12,7 +12,7 @@ struct Display_Font {
   std::string Face;             // face name of the font
   std::int32_t Text_Color = 0;  // 0x00BBGGRR
   std::int16_t Point_Size = 0;
-  std::int32_t Doc_Width = 0;   // pixels, as last measured
+  std::int32_t Doc_Width = 0;  // pixels, as last measured
   std::int32_t Doc_Height = 0;
   std::int16_t Ext_Leading = 0;
   std::int16_t Char_Extra = 0;

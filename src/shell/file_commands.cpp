@@ -27,6 +27,7 @@ void Main_Win::Close_Data() {
   bed_text_.reset();
   pivot_text_.reset();
   computed_ = {};
+  page_breaks_.Reset();
   Disable_Data_Menus();
   Disable_Result_Print();
   Modified = Untitled = Data_Open = Bed_Done = Pivot_Done = false;
@@ -170,6 +171,7 @@ void Main_Win::Cmd_Show_Data() {
 
 void Main_Win::Cmd_Show_Bed_Results() {
   if (Open_Text_File(bed_text_, config_.Bed_Result_Name, config_.Bed_Ext, true)) {
+    page_breaks_.Reset();  // they belonged to the computed text
     Enable_Result_Print();
   }
   Data_Shown = false;

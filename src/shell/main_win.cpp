@@ -129,8 +129,15 @@ Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
                                             const std::function<bool()>& compute) {
   if (!Ask_Bases_Changed()) return Command_End::Cancelled;
   if (Untitled || Modified) Cmd_Save();
+  // A computation without results keeps the previous results and their names.
+  const std::string bed_name = config_.Bed_Result_Name;
+  const std::string pivot_name = config_.Pivot_Result_Name;
   Make_Result_Names(config_, Name_Increment, Increment);
-  if (!compute()) return Command_End::No_Results;
+  if (!compute()) {
+    config_.Bed_Result_Name = bed_name;
+    config_.Pivot_Result_Name = pivot_name;
+    return Command_End::No_Results;
+  }
   const std::unique_ptr<Line_List>& text = optimal_bed ? bed_text_ : pivot_text_;
   Show_Text(text.get(), optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
   Data_Shown = false;

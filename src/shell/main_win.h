@@ -11,6 +11,7 @@
 #include "engine/lp_export.h"
 #include "foundation/vectors.h"
 #include "platform/config_data.h"
+#include "platform/sheet_conversion.h"
 #include "project/project_writer.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
@@ -111,6 +112,8 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // The headless spreadsheet that turns the workbook into the exported material files.
+  Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;

@@ -17,9 +17,9 @@ std::vector<Menu_Item> Build_Menu() {
   constexpr bool on = true, off = false;
   return {
       Popup("Fichier de données",
-            {Item(101, "&Nouveau\tCrtl+N", on, "Ctrl+N"), Item(102, "&Ouvrir\tCrtl+O", on, "Ctrl+O"),
-             Item(103, "Fermer", off), Item(104, "Enregistrer\tCrtl+S", off, "Ctrl+S"),
-             Item(105, "Enregistrer sous", off),
+            {Item(101, "&Nouveau\tCrtl+N", on, "Ctrl+N"),
+             Item(102, "&Ouvrir\tCrtl+O", on, "Ctrl+O"), Item(103, "Fermer", off),
+             Item(104, "Enregistrer\tCrtl+S", off, "Ctrl+S"), Item(105, "Enregistrer sous", off),
              Popup("Acquisition",
                    {Item(601, "Données générales", off), Item(602, "Qualité fonte", off),
                     Item(603, "Pré-sélection matières", off),
@@ -31,8 +31,7 @@ std::vector<Menu_Item> Build_Menu() {
              Item(1, "Quitter\tAlt+F4", on, "Alt+F4")}),
       Popup("Calcule", {Item(201, "Lit de fusion optimal\tCrtl+X", off, "Ctrl+X"),
                         Item(202, "&Valeurs pivot\tCrtl+V", off, "Ctrl+V")}),
-      Popup("Résultats", {Item(301, "Lit de fusion optimal", on),
-                          Item(302, "Valeurs pivot", on),
+      Popup("Résultats", {Item(301, "Lit de fusion optimal", on), Item(302, "Valeurs pivot", on),
                           Item(303, "&Imprimer\tCrtl+P", off, "Ctrl+P")}),
       Popup("Options", {Item(401, "Options de calcul", on), Item(402, "Matière de référence", on),
                         Item(403, "Configuration", on), Item(404, "Police", on),
@@ -57,9 +56,13 @@ const std::vector<Menu_Item>& Menu_Mel() {
   return menu;
 }
 
-const Menu_Item* Find_Menu_Item(int id) { return id == 0 ? nullptr : Find_In(Menu_Mel(), id); }
+const Menu_Item* Find_Menu_Item(int id) {
+  return id == 0 ? nullptr : Find_In(Menu_Mel(), id);
+}
 
-std::string Menu_Label(const std::string& text) { return text.substr(0, text.find('\t')); }
+std::string Menu_Label(const std::string& text) {
+  return text.substr(0, text.find('\t'));
+}
 
 std::string Plain_Menu_Text(const std::string& text) {
   std::string plain;

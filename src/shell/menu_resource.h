@@ -7,10 +7,10 @@
 namespace meltora {
 
 struct Menu_Item {
-  int id = 0;               // 0 for a popup
-  std::string text;         // Windows-1252, as in the menu ("&Nouveau\tCrtl+N")
-  std::string accelerator;  // "Ctrl+N", "Alt+F4"; empty when none
-  bool enabled = true;      // the state in the menu resource
+  int id = 0;                    // 0 for a popup
+  std::string text;              // Windows-1252, as in the menu ("&Nouveau\tCrtl+N")
+  std::string accelerator;       // "Ctrl+N", "Alt+F4"; empty when none
+  bool enabled = true;           // the state in the menu resource
   std::vector<Menu_Item> items;  // the items of a popup
 };
 

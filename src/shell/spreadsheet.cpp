@@ -1,6 +1,7 @@
 #include "shell/spreadsheet.h"
 
 #include "platform/config_data.h"
+#include "platform/encoding.h"
 #include "platform/paths.h"
 #include "platform/program_launch.h"
 #include "thermo/compile_thermo.h"
@@ -19,6 +20,19 @@ std::vector<std::string> Spreadsheet_Argv(const Config_Data& config) {
 
 std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name) {
   return Before_First_Dot(Base_Path(config, compiled_name)) + ".TXT";
+}
+
+std::vector<Workbook_Sheet> Workbook_Sheets(const Config_Data& config) {
+  return {{"FERRAILLES", Exported_Text_Path(config, config.Scrap_File)},
+          {"FONTES", Exported_Text_Path(config, config.Pig_File)},
+          {"ADDITIONS", Exported_Text_Path(config, config.Addition_File)}};
+}
+
+std::string Spreadsheet_Start_Failure(const std::vector<std::string>& argv) {
+  std::string command;
+  for (const std::string& arg : argv) command += (command.empty() ? "" : " ") + arg;
+  return Ansi("Le tableur n'a pas pu être lancé par la commande :\n" + command +
+              "\nInstallez LibreOffice Calc : apt-get install libreoffice-calc");
 }
 
 }  // namespace meltora

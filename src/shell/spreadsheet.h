@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "materials/workbook_export.h"
+
 namespace meltora {
 
 struct Config_Data;
@@ -15,5 +17,13 @@ std::vector<std::string> Spreadsheet_Argv(const Config_Data& config);
 // The exported text file of a compiled base: its path up to the first "." of the file name,
 // then ".TXT".
 std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name);
+
+// The sheets of the workbook, FERRAILLES, FONTES and ADDITIONS, each with the exported text
+// file of its base.
+std::vector<Workbook_Sheet> Workbook_Sheets(const Config_Data& config);
+
+// What is said when the spreadsheet cannot be started: the command tried and how to install
+// it (Windows-1252).
+std::string Spreadsheet_Start_Failure(const std::vector<std::string>& argv);
 
 }  // namespace meltora

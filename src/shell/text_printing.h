@@ -14,8 +14,7 @@ class Text_Printer {
   virtual ~Text_Printer() = default;
   // A print command begins; its jobs follow.
   virtual void Start_Command() {}
-  virtual void Print_Job(const std::string& title, const Line_List& text, int first,
-                         int last) = 0;
+  virtual void Print_Job(const std::string& title, const Line_List& text, int first, int last) = 0;
 };
 
 struct Line_Stretch {
@@ -48,6 +47,8 @@ class Printout_Pages {
 };
 
 // The printer font's height in device units for a size in points.
-inline int Printer_Font_Height(int point_size) { return 4 * point_size; }
+inline int Printer_Font_Height(int point_size) {
+  return 4 * point_size;
+}
 
 }  // namespace meltora

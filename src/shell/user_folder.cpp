@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/config_data.h"
 #include "platform/encoding.h"
 #include "platform/user_interface.h"
-#include "platform/config_data.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
 
@@ -66,8 +66,8 @@ bool Compile_Bases(std::string& error) {
 }  // namespace
 
 const std::vector<std::string>& Data_Set_Files() {
-  static const std::vector<std::string> files = {"THERMO.txt",    "GAZ.txt",     "FERRAILLES.TXT",
-                                                 "FONTES.TXT",    "ADDITIONS.TXT", "DONNEES.CAN",
+  static const std::vector<std::string> files = {"THERMO.txt", "GAZ.txt",       "FERRAILLES.TXT",
+                                                 "FONTES.TXT", "ADDITIONS.TXT", "DONNEES.CAN",
                                                  "SORTIES.CAN"};
   return files;
 }

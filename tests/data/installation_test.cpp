@@ -27,7 +27,7 @@ TEST(DefaultConfiguration, NamesTheInstallationFiles) {
   EXPECT_EQ(config.Pig_File, "FONTES.BAS");
   EXPECT_EQ(config.Addition_File, "ADDITIONS.BAS");
   EXPECT_EQ(config.Thermo_File, "THERMO.DAT");
-  EXPECT_EQ(config.Excel_Workbook, "MATIERES.ods");
+  EXPECT_EQ(config.Excel_Workbook, "MATIERES.fods");
   EXPECT_EQ(config.Data_Ext, ".D");
   EXPECT_EQ(config.Bed_Ext, ".LIT");
   EXPECT_EQ(config.Pivot_Ext, ".PIV");

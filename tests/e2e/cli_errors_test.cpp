@@ -90,6 +90,8 @@ TEST_F(Cli_Errors, NoFeasibleBed) {
       "Réfractaire usé                      280.0         8.0         8.0",
       "Réfractaire usé                      280.0        10.0         5.0");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
+  const std::string previous = Crlf({Ansi("Résultats précédents")});
+  Write_Bytes(runtime_.Study("IMPOSSIBLE.LIT"), previous);
   const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(bed.status, 3);
   EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n");
@@ -98,10 +100,9 @@ TEST_F(Cli_Errors, NoFeasibleBed) {
   EXPECT_EQ(pivot.status, 3);
   EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
-  // The results files were opened empty before the computation, and stay so.
-  EXPECT_TRUE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.LIT"));
-  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), "");
-  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.PIV")), "");
+  // The previous results file stays as it was; none is made without results.
+  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), previous);
+  EXPECT_FALSE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.PIV"));
 }
 
 TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {

@@ -178,10 +178,21 @@ void Expect_Bed_Printed(const Results_File& f, const Json& j) {
     EXPECT_EQ(Utf8(line.substr(line.find(": ") + 2)), Printed(j["iron"][key], 7, 3) + "  %");
   }
 
-  // The element and gas tables, row by row after their headings.
-  std::size_t at = *f.Find("Elément", *f.Find("BILAN DES ELEMENTS")) + 1;
+  // The element and gas tables: each row starts with its name, indented by 7 blanks in a
+  // field of 15 (elements) or 18 (gases) characters; the total follows the last row.
+  auto row_of = [&f](const std::string& name, int width, std::size_t from) {
+    std::string head = "       " + name;
+    head.resize(static_cast<std::size_t>(width), ' ');
+    for (std::size_t i = from; i < f.Lines().size(); ++i) {
+      if (f.Lines()[i].rfind(Ansi(head), 0) == 0) return i;
+    }
+    ADD_FAILURE() << "no row " << name;
+    return from;
+  };
+  std::size_t at = *f.Find("BILAN DES ELEMENTS");
   for (const Json& e : j["element_balance"]["elements"]) {
-    Expect_Tail(f.Lines()[at++],
+    at = row_of(e["element"], 15, at);
+    Expect_Tail(f.Lines()[at],
                 {{e["returns_pct"], 12, 5},
                  {e["iron_pct"], 12, 5},
                  {e["slag_pct"], 12, 5},
@@ -189,15 +200,16 @@ void Expect_Bed_Printed(const Results_File& f, const Json& j) {
                 e["element"].get<std::string>());
   }
   const Json& total = j["element_balance"]["total"];
-  Expect_Tail(f.Lines()[at + 1],
+  Expect_Tail(f.Line("   Total"),
               {{total["returns_pct"], 12, 5},
                {total["iron_pct"], 12, 5},
                {total["slag_pct"], 12, 5},
                {total["dust_pct"], 12, 5}},
               "element totals");
-  at = *f.Find("Gaz  ", *f.Find("COMPOSITION DES GAZ")) + 1;
+  at = *f.Find("COMPOSITION DES GAZ");
   for (const Json& g : j["gas_composition"]["gases"]) {
-    Expect_Tail(f.Lines()[at++], {{g["blast_pct"], 12, 5}, {g["top_gas_pct"], 12, 5}},
+    at = row_of(g["gas"], 18, at);
+    Expect_Tail(f.Lines()[at], {{g["blast_pct"], 12, 5}, {g["top_gas_pct"], 12, 5}},
                 g["gas"].get<std::string>());
   }
 

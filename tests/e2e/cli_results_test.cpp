@@ -168,6 +168,7 @@ std::map<std::string, double> Iron(const Results_File& f) {
 }
 
 // The quantity column (kg per tonne of iron) of a bed row.
+double Price(const std::string& row) { return Results_File::Number(row.substr(40, 12)); }
 double Quantity(const std::string& row) { return Results_File::Number(row.substr(52, 12)); }
 
 void Expect_Bed_Physics(const Results_File& f, const Example& ex) {
@@ -369,9 +370,11 @@ TEST_F(Cli_Results, GlpkFindsTheReportedOptimalBed) {
                lines[row].find(Ansi("Retours de fabrication")) != std::string::npos);
       const auto jj = static_cast<std::size_t>(j);
       EXPECT_NEAR(Quantity(lines[row]), 1000.0 * glpk.x[jj], 0.051) << lines[row];
-      material_cost += glpk.c[jj] * glpk.x[jj];
+      material_cost += Price(lines[row]) * glpk.x[jj];
     }
     EXPECT_NEAR(f.Last_Number("Total de la charge"), material_cost, 0.051);
+    // The programme's costs are what the report charges: its optimum is the printed total.
+    EXPECT_NEAR(f.Last_Number("Coût total du lit de fusion"), glpk.objective, 0.051);
   }
 }
 

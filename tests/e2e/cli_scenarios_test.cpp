@@ -170,6 +170,13 @@ TEST_F(Cli_Scenarios, ACokePriceSweepIsTheBedOfEachPriceAndFindsWhereItChanges) 
                                   above["materials"][j]["quantity_kg"].get<double>()) > 0.05;
     }
     EXPECT_TRUE(differ) << "no change of bed across " << at;
+    // A price moves the cost of a bed by its coke quantity: the two beds cost the same at the
+    // change, to what its tolerance allows.
+    const double coke_below = Quantity(below, "Coke de fonderie") / 1000.0;
+    const double coke_above = Quantity(above, "Coke de fonderie") / 1000.0;
+    const double cost_below = below["bed"]["total_cost"].get<double>() + coke_below * 2 * tolerance;
+    const double cost_above = above["bed"]["total_cost"].get<double>() - coke_above * 2 * tolerance;
+    EXPECT_NEAR(cost_below, cost_above, std::abs(coke_below - coke_above) * 1.5 * tolerance);
     // The two sides are the beds of the sweep's points around the change.
     const Json first = Bed_At_Coke_Price(500);
     const Json last = Bed_At_Coke_Price(900);

@@ -68,11 +68,21 @@ TEST(ChargeProgramme, RowCountAndKindsOfTheSmallStudy) {
   EXPECT_EQ(p->names.columns, (std::vector<std::string>{"Acier A", "Acier B", "Fonte F",
                                                         "Coke C", "Castine", "vent", "CO",
                                                         "CO2", "pertes"}));
-  // Prices, then the costs of blast, CO and CO2 from the valuation (per tonne), and 0.
-  const Vect_Reel& price = bed.model->Price_Data();
-  const std::vector<double> costs = {300, 320, 450, 650, 35, price.Get(6), price.Get(7),
-                                     price.Get(8), 0};
-  EXPECT_EQ(p->c.Elements(), costs);
+  // Prices, then the blast's production, each column with the treatment of the top gas that it
+  // gives (3 per thousand normal m³ of 1000 / 44.601 / M each); CO is not valued here. The
+  // coke's hydrogen leaves as water (pure content 0.1), the blast's water 5 % as vapour and
+  // 95 % as hydrogen; the heat losses cost nothing.
+  const double per_mole = 3.0 * 1000 / 44.601;
+  const double coke_gas = per_mole * 0.005 / 0.1 / 18;
+  const double blast_gas =
+      per_mole * (Blast_N2() / 28 + Blast_H2O() * (0.05 / 18 + 0.95 * 2.016 / 18.0154 / 2));
+  const std::vector<double> costs = {300, 320, 450, 650 + coke_gas, 35,
+                                     7.5 / Blast_Density() + blast_gas, per_mole / 28,
+                                     per_mole / 44, 0};
+  ASSERT_EQ(p->c.GetCount(), static_cast<int>(costs.size()));
+  for (int j = 1; j <= p->c.GetCount(); ++j) {
+    EXPECT_NEAR(p->c.Get(j), costs[static_cast<std::size_t>(j - 1)], 1e-9) << "column " << j;
+  }
 }
 
 TEST(ChargeProgramme, MetalBalance) {
@@ -92,6 +102,10 @@ TEST(ChargeProgramme, HeatBalanceCountsEachDissociationHeatOnce) {
   const double E_in = 0.01 + 5;
   const double E_out = 0.995 * (1.2 + 5) + 0.002 * 1.6 / 0.8 + 0.003 * 0.7 / 0.8;
   const double dE = E_out - E_in;
+  // The manganese that comes back with the returns, per tonne of each material, charged as
+  // the returns hold it (metal, like the pig iron: 7 of heat and reduction, 0.5 of dilution).
+  const double back = R1 * R4 / (1 - 0.8 * R1 * R4);
+  const double mn_returns = 1 * 7 + 0.5;
   // Per material and element: charged (element and oxide, with its reduction heat), minus
   // iron, slag and gas, minus the dissociation heat; metallic materials add the dilution.
   const double scrap_a =
@@ -100,20 +114,20 @@ TEST(ChargeProgramme, HeatBalanceCountsEachDissociationHeatOnce) {
       + 0.002 * 30.02                                                             // C
       + 0.003 * (0.8 * 30) - 0.003 * (0.8 * (1.3 - 3 + 30) + 0.2 * 1.7 / 0.5)     // Si
       + 0.005 * (0.9 * 7) - 0.005 * (0.75 * 8.5 + 0.25 * 1.1 / 0.8) +
-      0.005 * 0.9 * 0.5                                                           // Mn
+      0.005 * 0.9 * 0.5 + 0.005 * 0.75 * back * mn_returns                        // Mn
       + Dil(0.002, 0.003 * 0.8) + R1 * 0.75 * 0.005 * dE;
   const double scrap_b =
       0.95 * (0.98 * 5.01 + 0.02 * 0.03 / 0.8) - 0.95 * (0.99 * 6.2 + 0.005 * 1.6 / 0.8) -
       0.005 * 0.95 * 0.7 / 0.8                                                    // Fe
       + 0.002 * (0.7 * 30) - 0.002 * (0.8 * 28.3 + 0.2 * 1.7 / 0.5)               // Si
-      + 0.008 * 7 - 0.008 * (0.7 * 8.5 + 0.3 * 1.1 / 0.8) + 0.008 * 0.5           // Mn
-      + Dil(0, 0.002 * 0.7) + R1 * 0.7 * 0.008 * dE;
+      + 0.008 * 7 - 0.008 * (0.7 * 8.5 + 0.3 * 1.1 / 0.8) + 0.008 * 0.5 +         // Mn
+      0.008 * 0.7 * back * mn_returns + Dil(0, 0.002 * 0.7) + R1 * 0.7 * 0.008 * dE;
   const double pig =
       0.92 * 5.01 - 0.92 * (0.995 * 6.2 + 0.002 * 1.6 / 0.8) - 0.003 * 0.92 * 0.7 / 0.8  // Fe
       + 0.04 * 30.02                                                                     // C
       + 0.03 * 30 - 0.03 * (0.9 * 28.3 + 0.1 * 1.7 / 0.5) - 0.03 * 0.5                   // Si
-      + 0.006 * 7 - 0.006 * (0.8 * 8.5 + 0.2 * 1.1 / 0.8) + 0.006 * 0.5                  // Mn
-      + Dil(0.04, 0.03) + R1 * 0.8 * 0.006 * dE;
+      + 0.006 * 7 - 0.006 * (0.8 * 8.5 + 0.2 * 1.1 / 0.8) + 0.006 * 0.5 +                // Mn
+      0.006 * 0.8 * back * mn_returns + Dil(0.04, 0.03) + R1 * 0.8 * 0.006 * dE;
   const double coke = 0.88 * 30.02                             // C
                       - 0.02 * 1.7 / 0.5                       // Si
                       - 0.005 * 1.3 / 0.7                      // Ca

@@ -6,11 +6,14 @@
 
 #include "data/installation.h"
 #include "engine/charge_run.h"
+#include "engine/engine_fixture.h"
+#include "engine/lp_file.h"
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
 #include "platform/encoding.h"
 #include "project/project_fixtures.h"
 #include "shell/standard_factory.h"
+#include "support/temp_dir.h"
 #include "text/line_list.h"
 #include "thermo/thermo_base.h"
 
@@ -198,6 +201,53 @@ TEST_F(Commands, AnAbsentMaterialEntersAt1e5AndItsDerivativeHoldsAtATenTimesLarg
         << "row " << i;
   }
   EXPECT_GT(r.Piv_Lits.Get(j, j + 1), 0.0);
+}
+
+// Every metallic material's change, exported and solved by GLPK, gives the pivot values that
+// the command finds.
+TEST_F(Commands, PivotValuesAgreeWithChangesSolvedByGlpk) {
+  const auto model = Study("GRISE_VF.D");
+  Charge_Run run(Sources(), *model);
+  Pivot_Results r;
+  ASSERT_EQ(Pivot_Values(run, r).failed, Pivot_Search::None);
+  ASSERT_GE(r.M, 3);
+  const auto prices = Programme_Costs(*model, run.materials);
+  const int n = run.materials.Count();
+  Temp_Dir dir;
+  run.Prepare();
+  Returns_Rate rate(run.Model());
+  const double r1 = rate.Initial();
+  std::vector<double> cost(static_cast<std::size_t>(r.M + 1)), dx(cost.size());
+  for (int j = 1; j <= r.M; ++j) {
+    const double delta = r.Piv_Lits.Get(j, 1) > 1e-5 ? -1e-6 : 1e-6;
+    Vect_Reel q;
+    q.SetCount(r.M);
+    for (int i = 1; i <= r.M; ++i) q.Put(i, r.Piv_Lits.Get(i, 1) / (1 + delta));
+    rate.Set(r1 / (1 + delta));
+    const auto p =
+        run.Build([&](const Programme_Inputs& in) { return BuildPivotProgramme(in, j, q); });
+    ASSERT_NE(p, nullptr);
+    const std::string file = "change_" + std::to_string(j) + ".lp";
+    ASSERT_TRUE(Write_LP_File(dir.File(file), p->A, p->b, p->c, p->n_eq, p->names));
+    const std::vector<double> x = Glpk_Solution(dir.Native() + file);
+    ASSERT_EQ(x.size(), static_cast<std::size_t>(n + 4)) << j;
+    auto derivative = [&](int m) {
+      return (x[static_cast<std::size_t>(m - 1)] * (1 + delta) - r.Piv_Lits.Get(m, 1)) / delta;
+    };
+    const auto k = static_cast<std::size_t>(j);
+    dx[k] = derivative(j);
+    for (int m = 1; m <= n; ++m) cost[k] += prices->Get(m) * derivative(m);
+  }
+  run.Restore();
+  const auto ref = static_cast<std::size_t>(r.ref);
+  int checked = 0;
+  for (int j = 1; j <= r.M; ++j) {
+    const auto k = static_cast<std::size_t>(j);
+    if (j == r.ref || !(dx[k] > 1e-50)) continue;
+    EXPECT_NEAR(r.Piv_Valeur.Get(j), (cost[ref] - cost[k]) / dx[k] + prices->Get(j), 0.01) << j;
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
 }
 
 TEST_F(Commands, AReferenceOutsideTheMetallicMaterialsIsTheLastOne) {

@@ -306,7 +306,10 @@ Fatal_Report_Shown Fatal_Of(const std::function<void()>& action) {
   return {};
 }
 
-double Glpk_Optimum(const std::string& native_path) {
+namespace {
+
+// GLPK's primal simplex on an LP file; the objective (NaN without an optimum) and the columns.
+double Glpk_Solve(const std::string& native_path, std::vector<double>* x) {
   glp_term_out(GLP_OFF);
   glp_prob* lp = glp_create_prob();
   double cost = std::numeric_limits<double>::quiet_NaN();
@@ -314,10 +317,27 @@ double Glpk_Optimum(const std::string& native_path) {
     glp_smcp parm;
     glp_init_smcp(&parm);
     parm.msg_lev = GLP_MSG_OFF;
-    if (glp_simplex(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT) cost = glp_get_obj_val(lp);
+    if (glp_simplex(lp, &parm) == 0 && glp_get_status(lp) == GLP_OPT) {
+      cost = glp_get_obj_val(lp);
+      for (int j = 1; x != nullptr && j <= glp_get_num_cols(lp); ++j) {
+        x->push_back(glp_get_col_prim(lp, j));
+      }
+    }
   }
   glp_delete_prob(lp);
   return cost;
+}
+
+}  // namespace
+
+double Glpk_Optimum(const std::string& native_path) {
+  return Glpk_Solve(native_path, nullptr);
+}
+
+std::vector<double> Glpk_Solution(const std::string& native_path) {
+  std::vector<double> x;
+  Glpk_Solve(native_path, &x);
+  return x;
 }
 
 Programme_Inputs Small_Bed::Inputs() const {

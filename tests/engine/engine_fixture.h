@@ -59,6 +59,8 @@ Fatal_Report_Shown Fatal_Of(const std::function<void()>& action);
 
 // The optimum that GLPK finds for an LP file (native path); NaN when it finds none.
 double Glpk_Optimum(const std::string& native_path);
+// GLPK's optimal solution of an LP file, one value per column; empty when it finds none.
+std::vector<double> Glpk_Solution(const std::string& native_path);
 
 // The small study with hand-set per-material data (these matrices also serve as the working
 // ones) and enthalpies.

@@ -12,18 +12,20 @@
 #include "engine/optimal_bed.h"
 #include "engine/pivot_values.h"
 #include "engine/preselection.h"
+#include "foundation/obj_list.h"
+#include "platform/encoding.h"
+#include "platform/text_file.h"
 #include "project/project_model.h"
+#include "report/bed_valuation.h"
 #include "report/category_labels.h"
 #include "report/heat_balance.h"
 #include "shell/standard_factory.h"
+#include "support/run_process.h"
 #include "text/line_list.h"
 #include "text/name_list.h"
-#include "foundation/obj_list.h"
+#include "text/words.h"
 #include "thermo/blast_air.h"
 #include "thermo/mth.h"
-#include "platform/encoding.h"
-#include "platform/text_file.h"
-#include "text/words.h"
 
 namespace meltora {
 namespace {
@@ -82,6 +84,16 @@ int Material(const Charge_Run& run, const char* prefix) {
   return 0;
 }
 
+// The printed heat balance of a solved run closes on the programme's optimum, in MJ per tonne.
+void Expect_Balance_Closes(const Project_Model& model, const Thermo_Base& database,
+                           const Charge_Run& run) {
+  Category_Labels labels;
+  const Heat_Balance balance = Compute_Heat_Balance(
+      {model, database, run.materials, run.enthalpies, *run.X, run.results,
+       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+  EXPECT_NEAR(balance.Total_Out(), balance.Total_In(), 1e-6) << balance.Total_In();
+}
+
 TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
   const auto model = Study();
   ASSERT_NE(model, nullptr);
@@ -101,11 +113,7 @@ TEST_P(ExampleRuns, OptimalBedMeetsTheTargetsAndBalancesItsHeat) {
   run.Restore();
 
   // The heat balance of the report closes on the bed.
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, thermo, run);
 
   const int n = run.materials.Count();
   const Example& e = GetParam();
@@ -124,11 +132,7 @@ TEST_F(ExampleRunsWithoutPigIron, TheHeatBalanceCloses) {
   ASSERT_EQ(model->Cat_Counts().Get(2), 0);
   Charge_Run run(Sources_Of(installation.bases, Standard_Factory()), *model);
   ASSERT_TRUE(Optimal_Bed(run).Solved());
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, thermo, run);
   EXPECT_NEAR(run.results.P.Sum(), 1.0, 1e-9);
 }
 
@@ -174,11 +178,83 @@ TEST_F(ExampleRunsWithSiliconDissociation, TheHeatBalanceStaysClosed) {
   ASSERT_GT(fesi, 0);
   ASSERT_GT(run.X->Get(fesi), 1e-6);
   EXPECT_EQ(run.materials.Dis.Get(Element(*database, "Si"), fesi), 1.2);
-  Category_Labels labels;
-  const Heat_Balance balance = Compute_Heat_Balance(
-      {*model, *database, run.materials, run.enthalpies, *run.X, run.results,
-       run.returns_value.MargRet, run.returns_value.AvgRet, labels});
-  EXPECT_NEAR(balance.Total_Out() / balance.Total_In(), 1.0, 1e-3);
+  Expect_Balance_Closes(*model, *database, run);
+}
+
+TEST_P(ExampleRuns, TheHeatBalanceClosesWithoutReturns) {
+  auto model = Study();
+  ASSERT_NE(model, nullptr);
+  model->Return_Data().Put(1, 0.0);
+  Charge_Run run(Sources(), *model);
+  ASSERT_TRUE(Optimal_Bed(run).Solved());
+  Expect_Balance_Closes(*model, thermo, run);
+}
+
+// The total cost that the report prints is the programme's optimum, whatever the valuation
+// of CO: the optimum minimises what the report charges for the whole top gas.
+TEST_P(ExampleRuns, TheReportedTotalCostIsTheOptimum) {
+  for (const double co_value : {-1.0, 12.0, 30.0}) {
+    auto model = Study();
+    ASSERT_NE(model, nullptr);
+    if (co_value >= 0.0) {
+      model->Valor_Data().Put(3, co_value);
+      model->Compute_Gas_Costs();
+    }
+    Charge_Run run(Sources(), *model);
+    ASSERT_TRUE(Optimal_Bed(run).Solved());
+    Category_Labels labels;
+    const double total =
+        Total_Bed_Cost({*model, thermo, run.materials, run.enthalpies, *run.X, run.results,
+                        run.returns_value.MargRet, run.returns_value.AvgRet, labels});
+    EXPECT_NEAR(total, run.returns_value.z3, 1e-6) << "CO at " << co_value;
+    Temp_Dir dir;
+    ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
+    EXPECT_NEAR(Glpk_Optimum(dir.Native() + "etude.lp"), total, 1e-6) << "CO at " << co_value;
+  }
+}
+
+// glpsol run on an exported programme as it is: its status line and its objective.
+struct Glpsol_Answer {
+  bool optimal = false;
+  double objective = 0.0;
+};
+
+Glpsol_Answer Glpsol(const Temp_Dir& dir, const std::string& lp_file) {
+  const Process_Result r =
+      Run_Process({MELTORA_GLPSOL_PATH, "--lp", lp_file, "-o", "solution.txt"}, dir.Native());
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  const std::string text = Read_Bytes(dir.File("solution.txt"));
+  Glpsol_Answer a;
+  a.optimal = text.find("Status:     OPTIMAL") != std::string::npos;
+  const std::size_t at = text.find("obj = ");
+  if (at != std::string::npos) a.objective = std::stod(text.substr(at + 6));
+  return a;
+}
+
+// Entries that are zero in exact arithmetic are zeros in the exported programme, which
+// glpsol then solves as it is, also with a material fixed by equal limits.
+TEST_P(ExampleRuns, GlpsolSolvesTheExportedProgrammeAsItIs) {
+  for (const bool fixed : {false, true}) {
+    auto model = Study();
+    ASSERT_NE(model, nullptr);
+    if (fixed) {
+      Charge_Run first(Sources(), *model);
+      ASSERT_TRUE(Optimal_Bed(first).Solved());
+      const int place = Study_Place(first.materials, 1);
+      const double x = std::round(first.X->Get(1) * 1e4) / 1e4;
+      model->Low_Bound().Put(place, x);
+      model->High_Bound().Put(place, x);
+    }
+    Charge_Run run(Sources(), *model);
+    ASSERT_TRUE(Optimal_Bed(run).Solved());
+    Temp_Dir dir;
+    ASSERT_EQ(Write_Study_LP(Sources(), *model, dir.File("etude.lp")), LP_Export::Written);
+    EXPECT_EQ(Read_Bytes(dir.File("etude.lp")).find("= -0\n"), std::string::npos);
+    const Glpsol_Answer a = Glpsol(dir, "etude.lp");
+    EXPECT_TRUE(a.optimal) << (fixed ? "first material fixed" : "as the study has it");
+    const double z = run.returns_value.z3;
+    EXPECT_NEAR(a.objective, z, 1e-7 * std::abs(z));
+  }
 }
 
 TEST_P(ExampleRuns, GlpkSolvesTheStudysLpFileToTheSameCost) {

@@ -91,6 +91,17 @@ TEST(UpdatePreselection, AMaterialSelectedAgainHasLostItsValues) {
   EXPECT_EQ(model->Price_Data().Get(7), 0.0);
 }
 
+// A study keeps 29 characters of a name: the preselection holds the name the study will read.
+TEST(UpdatePreselection, KeepsTheNamesAsAStudyKeepsThem) {
+  const auto thermo = Small_Thermo();
+  auto model = Read_Small_Study(Small_Study_Lines());
+  Choice choice;
+  choice.additions->Put(4, "Divers ajouts de fin de charge");
+  choice.Apply(*model, *thermo);
+  EXPECT_EQ(model->Sel_Names().Get(8), "Divers ajouts de fin de charg");
+  EXPECT_EQ(model->Yield_Names().Get(6), "Divers ajouts de fin de charg");
+}
+
 TEST(UpdatePreselection, AStudyWithoutYieldLinesGetsTheFamiliesFromTheClasses) {
   const auto thermo = Small_Thermo();
   auto model = Read_Small_Study(Small_Study_Lines(false));

@@ -166,6 +166,21 @@ TEST(ObjList, SaveToFileAppendsToAStoredList) {
   EXPECT_EQ(Obj_List::CreateFromFile(&Standard_Factory(), path, true)->GetCount(), 2);
 }
 
+TEST(ObjList, SaveToFileKeepsAStoredListItCannotRead) {
+  Temp_Dir dir;
+  const std::string path = dir.File("stored.bin");
+  ASSERT_EQ(Strings({"a", "b"})->SaveToFile(path, true), kStatusOk);
+  const std::string cut = Read_Bytes(path).substr(0, 12);  // a list, cut short
+  Write_Bytes(path, cut);
+  EXPECT_EQ(Strings({"c"})->SaveToFile(path, false), kStatusLoadFailed);
+  EXPECT_EQ(Read_Bytes(path), cut);
+
+  // A file that does not hold a list is made anew.
+  Write_Bytes(path, U16(4) + U16(2) + U16(0));
+  EXPECT_EQ(Strings({"c"})->SaveToFile(path, false), kStatusOk);
+  EXPECT_EQ(Obj_List::CreateFromFile(&Standard_Factory(), path, true)->GetCount(), 1);
+}
+
 TEST(ObjList, CreateFromFilePartsAndFailures) {
   Temp_Dir dir;
   auto list = Strings({"a"});

@@ -17,8 +17,8 @@
 #include "gui/text_view.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
-#include "support/source_tree.h"
 #include "shell/main_win.h"
+#include "support/source_tree.h"
 #include "support/temp_dir.h"
 #include "text/line_list.h"
 #include "window_fixture.h"
@@ -29,8 +29,8 @@ namespace {
 const std::vector<int> kAllCommands = {101, 102, 103, 104, 105, 601, 602, 603, 604, 605,
                                        606, 607, 608, 107, 106, 1,   201, 202, 301, 302,
                                        303, 401, 402, 403, 404, 406, 405, 501, 502};
-const std::vector<int> kDataCommands = {103, 104, 105, 106, 107, 402, 601, 602,
-                                        603, 604, 605, 606, 607, 608};
+const std::vector<int> kDataCommands = {103, 104, 105, 106, 107, 402, 601,
+                                        602, 603, 604, 605, 606, 607, 608};
 
 // The commands enabled now.
 std::set<int> Enabled_Set(const gui::Main_Window& window) {
@@ -91,6 +91,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   ASSERT_EQ(offered_.size(), 1u);
   EXPECT_TRUE(offered_[0].initial_name.isEmpty()) << "the pattern is offered, not a name";
   EXPECT_TRUE(offered_[0].filter.contains("*.D"));
+  EXPECT_EQ(offered_[0].folder, gui::To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
@@ -111,6 +112,13 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   EXPECT_EQ(Window().View().Painted_Lines().first, 1);
   EXPECT_GT(Window().View().Painted_Lines().last, 10);
   Screenshot("window_results.png");
+
+  // Showing a results file offers the current one, in its folder; cancelled, the view stays.
+  Choose_Files({std::nullopt});
+  Click_Menu(301);
+  EXPECT_EQ(offered_.back().initial_name, "GRISE_VF.LIT");
+  EXPECT_EQ(offered_.back().folder, gui::To_Qt(runtime_.Path() + "etudes/"));
+  EXPECT_EQ(Win().Shown_Text, Win().Bed_Text().get());
 
   // The pivot values from the menu; then the study shown again by its key.
   Click_Menu(202);
@@ -213,7 +221,8 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   EXPECT_EQ(modals_.seen[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(modals_.seen[0].buttons.size(), 3);
   for (const char* button : {"&Oui", "&Non", "Annuler"}) {
-    EXPECT_TRUE(modals_.seen[0].buttons.contains(button)) << modals_.seen[0].buttons.join(",").toStdString();
+    EXPECT_TRUE(modals_.seen[0].buttons.contains(button))
+        << modals_.seen[0].buttons.join(",").toStdString();
   }
   EXPECT_TRUE(Window().isVisible());
   EXPECT_TRUE(Win().Modified);
@@ -225,6 +234,21 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   EXPECT_EQ(modals_.seen.size(), 2u);
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), before);
+}
+
+TEST_F(Window_Test, QuittingANewStudyWithYesAsksForItsNameAndSavesIt) {
+  Start();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  Win().Modified = true;
+  Choose_Files({runtime_.Study("NEUVE.D")});
+  modals_.Click("&Oui");
+  Click_Menu(1);
+  ASSERT_EQ(modals_.seen.size(), 1u);
+  ASSERT_FALSE(offered_.empty());
+  EXPECT_TRUE(offered_.back().save);
+  EXPECT_EQ(offered_.back().suffix, "D");
+  EXPECT_FALSE(Read_Bytes(runtime_.Study("NEUVE.D")).empty());
+  EXPECT_FALSE(Window().isVisible());
 }
 
 // A results file of n numbered lines.
@@ -244,7 +268,8 @@ TEST_F(Window_Test, KeysScrollAndOnlyTheVisibleLinesArePainted) {
   QScrollBar* v = view.verticalScrollBar();
   const int unit = Win().Font.V_Unit();
   ASSERT_GT(unit, 0);
-  EXPECT_EQ(v->maximum(), ((10000 + 3) * unit + Win().Font.Ext_Leading - view.viewport()->height()) / unit);
+  EXPECT_EQ(v->maximum(),
+            ((10000 + 3) * unit + Win().Font.Ext_Leading - view.viewport()->height()) / unit);
 
   view.setFocus();
   Key(Qt::Key_End);
@@ -326,10 +351,16 @@ TEST_F(Window_Test, AFatalErrorShowsItsTwoBoxesAndEndsTheProgram) {
 
 TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFiles) {
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
-  Write_Bytes(runtime_.Base("MATIERES.ods"), "classeur");
-  std::filesystem::last_write_time(Native_Path(runtime_.Base("MATIERES.ods")),
-                                   std::filesystem::file_time_type::clock::now() +
-                                       std::chrono::hours(1));
+  Write_Bytes(runtime_.Base("MATIERES.fods"), "classeur");
+  const auto in_hours = [&](const char* name, int hours) {
+    std::filesystem::last_write_time(Native_Path(runtime_.Base(name)),
+                                     std::filesystem::file_time_type::clock::now() +
+                                         std::chrono::hours(hours));
+  };
+  // Newer than the scrap base; the exported scrap file and the two other bases newer still,
+  // so that the refresh takes the exported file in without converting the workbook.
+  in_hours("MATIERES.fods", 1);
+  for (const char* newer : {"FERRAILLES.TXT", "FONTES.BAS", "ADDITIONS.BAS"}) in_hours(newer, 2);
   Start();
   EXPECT_TRUE(Read_Bytes(runtime_.Base("FERRAILLES.TXT")).empty()) << "converted and deleted";
   EXPECT_TRUE(Win().Bases_Ok());

@@ -9,8 +9,8 @@
 
 #include "gui/about_box.h"
 #include "gui/main_window.h"
-#include "gui/text_view.h"
 #include "gui/qt_printer.h"
+#include "gui/text_view.h"
 #include "shell/main_win.h"
 #include "window_fixture.h"
 
@@ -78,7 +78,8 @@ TEST_F(Window_Test, TheAboutBoxNamesTheProgramItsVersionAndItsDataSet) {
   EXPECT_TRUE(program.contains("Meltora"));
   EXPECT_TRUE(program.contains(gui::Program_Version()));
   EXPECT_FALSE(gui::Program_Version().isEmpty());
-  EXPECT_TRUE(data.contains(QString::fromStdString(runtime_.Native()) + "bases")) << data.toStdString();
+  EXPECT_TRUE(data.contains(QString::fromStdString(runtime_.Native()) + "bases"))
+      << data.toStdString();
   EXPECT_FALSE(QApplication::activeModalWidget());
 }
 

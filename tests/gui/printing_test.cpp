@@ -23,7 +23,9 @@ namespace meltora::testing {
 namespace {
 
 // The pages of a PDF file, from pdftotext's page ends.
-int Pages(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\f')); }
+int Pages(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\f'));
+}
 
 class Printing_Test : public Window_Test {
  protected:
@@ -42,7 +44,8 @@ class Printing_Test : public Window_Test {
 
   std::string Pdf_Text(int job) {
     const QString file = gui::Qt_Printer::Pdf_Job_File(pdf_, {}, job);
-    const Process_Result r = Run_Process({"/usr/bin/pdftotext", "-layout", file.toStdString(), "-"}, out_.Native());
+    const Process_Result r =
+        Run_Process({"/usr/bin/pdftotext", "-layout", file.toStdString(), "-"}, out_.Native());
     EXPECT_EQ(r.status, 0) << file.toStdString() << r.err;
     return r.out;
   }
@@ -114,7 +117,8 @@ TEST_F(Printing_Test, ALongJobFillsItsPagesAtTheLinesPerPage) {
   QPrinter& printer = App().Printer().Printer();
   const QFont font = gui::Make_Font(Win().Font, Printer_Font_Height(Win().Font.Point_Size));
   const int line_height = QFontMetrics(font, &printer).height();
-  const int per_page = printer.pageLayout().paintRectPixels(printer.resolution()).height() / line_height;
+  const int per_page =
+      printer.pageLayout().paintRectPixels(printer.resolution()).height() / line_height;
   ASSERT_GT(per_page, 20);
   EXPECT_EQ(Pages(printed), Printout_Pages(1, 400, 400, per_page).Page_Count());
   EXPECT_NE(printed.find("ligne 400"), std::string::npos);

@@ -22,7 +22,9 @@ Modal_Answers::Modal_Answers() {
   timer_.start();
 }
 
-void Modal_Answers::Then(std::function<void(QWidget*)> act) { actions_.push_back(std::move(act)); }
+void Modal_Answers::Then(std::function<void(QWidget*)> act) {
+  actions_.push_back(std::move(act));
+}
 
 Seen_Box Record(QMessageBox& box) {
   Seen_Box seen{box.windowTitle(), box.text(), {}};
@@ -105,11 +107,13 @@ void Window_Test::Click_Menu(int id) {
     if (auto* menu = qobject_cast<QMenu*>(object)) chain.push_back(menu);
   }
   ASSERT_EQ(chain.size(), 1u) << id;
-  while (auto* parent = qobject_cast<QMenu*>(chain.front()->menuAction()->associatedObjects().value(0))) {
+  while (auto* parent =
+             qobject_cast<QMenu*>(chain.front()->menuAction()->associatedObjects().value(0))) {
     chain.insert(chain.begin(), parent);
   }
   QMenuBar* bar = Window().menuBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(chain.front()->menuAction()).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {},
+                    bar->actionGeometry(chain.front()->menuAction()).center());
   ASSERT_TRUE(QTest::qWaitFor([&] { return chain.front()->isVisible(); }));
   for (std::size_t k = 1; k < chain.size(); ++k) {
     // The pointer rests on the sub-popup's item until it opens.
@@ -148,6 +152,8 @@ void Window_Test::Screenshot(const std::string& name) {
   EXPECT_TRUE(Window().grab().save(path)) << path.toStdString();
 }
 
-std::string Window_Test::Caption() const { return app_->Window().windowTitle().toStdString(); }
+std::string Window_Test::Caption() const {
+  return app_->Window().windowTitle().toStdString();
+}
 
 }  // namespace meltora::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/config_data.h"
+#include "platform/paths.h"
 #include "support/temp_dir.h"
 
 namespace meltora {
@@ -41,13 +42,25 @@ TEST(Config, FirstThreeLineRules) {
       {"C:\\OFFICE.4\\EXCEL", "C:\\OFFICE.4\\EXCEL", "C:\\OFFICE.4\\EXCEL\\",
        "C:\\OFFICE.4\\EXCEL\\"},
       {"bases/", "bases/.EXE", "bases/", "bases/"},
-      {"", ".EXE", "\\", ""},
+      {"", ".EXE", "./", ""},  // an empty folder is the current one, never the root
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Adjust_Excel_Cmd(c.in), c.excel) << c.in;
     EXPECT_EQ(Adjust_Base_Dir(c.in), c.base) << c.in;
     EXPECT_EQ(Adjust_Work_Dir(c.in), c.work) << c.in;
   }
+}
+
+TEST(Config, AnEmptyBasesFolderIsTheConfigurationFilesFolder) {
+  Temp_Dir dir;
+  std::string text = Crlf(kLines);
+  text.replace(text.find("C:\\BASES"), 8, "");
+  Write_Bytes(dir.File("Mel_Def.OPT"), text);
+  Config_Data c;
+  ASSERT_TRUE(Rd_Config(dir.File("Mel_Def.OPT"), c));
+  EXPECT_EQ(c.Base_Dir, Directory_Part(dir.File("Mel_Def.OPT")));
+  EXPECT_EQ(Adjust_Base_Dir("", "etc\\Mel_Def.OPT"), "etc\\");
+  EXPECT_EQ(Adjust_Base_Dir("bases", "etc/Mel_Def.OPT"), "bases\\");
 }
 
 TEST(Config, RoundTripGivesTheSameLines) {

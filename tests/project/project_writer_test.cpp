@@ -163,18 +163,43 @@ TEST(ProjectWriter, MarksTheReferenceOnlyAmongScrapsAndPigIrons) {
   EXPECT_EQ(Count_Holding(study.Lines(), "$_Mr"), 0);
 }
 
-// Materials that no base holds keep their lines (with the last family) and their values.
-TEST(ProjectWriter, KeepsMaterialsThatNoBaseCounts) {
-  Open_Study study(Rich_Study_Lines(), false);
-  EXPECT_EQ(study.model->Cat_Counts().Elements(), (std::vector<std::int16_t>{0, 0, 0}));
+// When the bases do not count every material (not loaded, or a name no longer in them), the
+// materials keep the families of the text and the reference keeps its mark.
+TEST(ProjectWriter, KeepsFamiliesAndReferenceThatTheBasesDoNotCount) {
+  for (const bool with_bases : {false, true}) {
+    Open_Study study(Rich_Study_Lines(), with_bases);
+    study.sources.bases.scrap->Put(2, "FERRAILLE LEGERE");
+    study.model = Read_Study(*study.text, with_bases ? study.sources.bases.Get() : Base_Names{});
+    study.model->Set_Ref_Index(3);
+    ASSERT_TRUE(study.Rewrite());
+    const std::vector<std::string> lines = study.Lines();
+    const std::vector<std::string> section = Lines_Between(lines, "(* :", "3 - ");
+    EXPECT_EQ(std::vector<std::string>(section.begin(), section.begin() + 10),
+              (std::vector<std::string>{"", "FERRAILLES", "", Line_With(lines, "$_M ACIER"),
+                                        Line_With(lines, "LOURDE"), "", "FONTES", "",
+                                        Line_With(lines, "HEMATITE"), ""}))
+        << with_bases;
+    EXPECT_EQ(Line_With(lines, "HEMATITE").substr(0, 18), "$_MrFONTE HEMATITE");
+    EXPECT_EQ(section[10], "AUTRES MATIERES");
+    auto again = Read_Study(*study.text, with_bases ? study.sources.bases.Get() : Base_Names{});
+    Expect_Same_Model(*study.model, *again);
+    EXPECT_EQ(again->Ref_Index(), 3);
+  }
+}
+
+// A name is kept to 29 characters, so that the text reads back as the model and the families
+// are still counted by the bases.
+TEST(ProjectWriter, AThirtyCharacterNameReadsBackAsWritten) {
+  const std::string name = "FERRAILLE LOURDE DE DEMOLITION";
+  ASSERT_EQ(name.size(), 30u);
+  Open_Study study(Rich_Study_Lines());
+  study.sources.bases.scrap->Put(2, name);
+  study.model->Sel_Names().Put(2, name);
   ASSERT_TRUE(study.Rewrite());
-  const std::vector<std::string> section = Lines_Between(study.Lines(), "(* :", "3 - ");
-  EXPECT_EQ(std::vector<std::string>(section.begin(), section.begin() + 9),
-            (std::vector<std::string>{"", "FERRAILLES", "", "", "FONTES", "", "", "AUTRES MATIERES",
-                                      ""}));
-  EXPECT_EQ(section[9].substr(0, 9), "$_M ACIER");
-  auto again = Read_Study(*study.text, {});
-  Expect_Same_Model(*study.model, *again);
+  EXPECT_EQ(Line_With(study.Lines(), "LOURDE").substr(0, 34), "$_M " + name.substr(0, 29) + " ");
+  auto again = study.Reread();
+  EXPECT_EQ(again->Sel_Names().Get(2), name.substr(0, 29));
+  EXPECT_EQ(again->Cat_Counts().Elements(), (std::vector<std::int16_t>{2, 1, 3}));
 }
 
 TEST(ProjectWriter, AStudyWithoutMaterialsKeepsTheSectionOfTheTemplate) {

@@ -81,7 +81,7 @@ TEST_F(Base_Maintenance_Test, SpreadsheetThenRefreshOfOneExportedFile) {
   auto win = Start();
   win->Cmd_Spreadsheet();
   ASSERT_EQ(ui_.started.size(), 1u);
-  EXPECT_EQ(ui_.started[0][1], Native_Path(runtime_.Base("MATIERES.ods")));
+  EXPECT_EQ(ui_.started[0][1], Native_Path(runtime_.Base("MATIERES.fods")));
   EXPECT_FALSE(win->Mat_Files_Current);
   EXPECT_TRUE(ui_.commands[502]);
 
@@ -139,8 +139,10 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   win->Cmd_Spreadsheet();
   ui_.messages.clear();
   int computed = 0;
-  const auto compute = [&computed] {
+  std::string name_while_computing;
+  const auto compute = [&] {
     ++computed;
+    name_while_computing = win->Config().Bed_Result_Name;
     return false;
   };
   // Cancel: nothing starts, nothing changes.
@@ -157,7 +159,8 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
   EXPECT_EQ(win->Run_Computing_Command(true, compute), Command_End::No_Results);
   EXPECT_EQ(computed, 1);
   EXPECT_FALSE(win->Mat_Files_Current);
-  EXPECT_EQ(win->Config().Bed_Result_Name, runtime_.Study("GRISE_VF.LIT"));
+  EXPECT_EQ(name_while_computing, runtime_.Study("GRISE_VF.LIT"));
+  EXPECT_TRUE(win->Config().Bed_Result_Name.empty()) << "no results: the names stay as they were";
   // Yes: refreshed first.
   ui_.answers = {Msg_Answer::Yes};
   EXPECT_EQ(win->Run_Computing_Command(false, compute), Command_End::No_Results);
@@ -167,15 +170,19 @@ TEST_F(Base_Maintenance_Test, BaseChangeQuestionBeforeAComputation) {
 
 TEST_F(Base_Maintenance_Test, StartUpRefreshesWhenTheWorkbookIsNewer) {
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
-  Write_Bytes(runtime_.Base("MATIERES.ods"), "classeur");
-  Age(runtime_.Base("MATIERES.ods"), -3600);
+  Write_Bytes(runtime_.Base("MATIERES.fods"), "classeur");
+  Age(runtime_.Base("MATIERES.fods"), -3600);
   {
     auto win = Start();
     win->Setup_Window();
     EXPECT_TRUE(Path_Exists(runtime_.Base("FERRAILLES.TXT"))) << "workbook older";
   }
-  Age(runtime_.Base("MATIERES.ods"), 3600);
+  Age(runtime_.Base("MATIERES.fods"), 3600);
+  // The exported file is newer still: it is taken as it is, the workbook is not converted.
+  Age(runtime_.Base("FERRAILLES.TXT"), 7200);
   auto win = Start();
+  // The two other bases ask for their sheets, which this workbook cannot give.
+  win->Workbook_Converter.program = runtime_.Base("pas-de-tableur");
   win->Setup_Window();
   EXPECT_FALSE(Path_Exists(runtime_.Base("FERRAILLES.TXT")));
   EXPECT_TRUE(win->Bases_Ok());
@@ -193,11 +200,15 @@ TEST_F(Base_Maintenance_Test, RefreshDropsAMaterialRemovedFromItsBase) {
   win->Bed_Done = win->Pivot_Done = true;
   win->Data_Shown = false;
   std::string text = Read_Bytes(Source_File("data/FERRAILLES.TXT"));
-  const std::size_t row = text.find(Ansi("E40 broyée"));
-  ASSERT_NE(row, std::string::npos);
+  const std::size_t row = text.find(Ansi("\nE40 broyée ")) + 1;
+  ASSERT_NE(row, 0u);
   text.erase(row, text.find('\n', row) + 1 - row);
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), text);
   win->Cmd_Refresh();
+  // The user is told what left the study.
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, Ansi("Les bases ne contiennent plus ces matières : elles sont "
+                                       "retirées de l'étude.\n  E40 broyée"));
   const Name_List& names = win->Project_Data()->Sel_Names();
   EXPECT_EQ(names.GetCount(), 7);
   EXPECT_EQ(names.Find_Name(Ansi("E40 broyée"), true), 0);

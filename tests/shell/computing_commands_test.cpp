@@ -9,6 +9,7 @@
 #include "shell/standard_factory.h"
 #include "support/runtime_dir.h"
 #include "support/scripted_ui.h"
+#include "text/name_list.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora::testing {
@@ -90,6 +91,62 @@ TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   EXPECT_EQ(win->Project_Data()->Return_Data().Get(1), returns);
   Expect_Class_Matrices_Restored(*win);
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
+}
+
+// A computation that finds no bed keeps the previous results: text (still shown), page breaks,
+// file and names.
+TEST_F(Computing_Test, AFailedComputationKeepsThePreviousResults) {
+  auto win = Open("GRISE_VF.D");
+  win->Detail_Level = 1;
+  ASSERT_EQ(win->Cmd_Optimal_Bed(), Command_End::Done);
+  ASSERT_EQ(win->Cmd_Pivot_Values(), Command_End::Done);
+  const std::string bed_file = runtime_.Study("GRISE_VF.LIT");
+  const std::string pivot_file = runtime_.Study("GRISE_VF.PIV");
+  const std::string bed = Read_Bytes(bed_file);
+  const std::string pivot = Read_Bytes(pivot_file);
+  const std::vector<std::int16_t> breaks = win->Page_Breaks().Elements();
+  ASSERT_EQ(breaks.size(), 2u);
+
+  // The refractory's minimum above its maximum: no bed.
+  Project_Model& model = *win->Project_Data();
+  const int m = model.Sel_Names().Find_Name(Ansi("Réfractaire usé"), true);
+  ASSERT_GT(m, 0);
+  model.Low_Bound().Put(m, 0.010);
+  model.High_Bound().Put(m, 0.005);
+  for (const bool optimal_bed : {true, false}) {
+    ui_.messages.clear();
+    const Line_List* before = optimal_bed ? win->Bed_Text().get() : win->Pivot_Text().get();
+    win->Show_Text(before, std::nullopt);
+    EXPECT_EQ(optimal_bed ? win->Cmd_Optimal_Bed() : win->Cmd_Pivot_Values(),
+              Command_End::No_Results);
+    EXPECT_EQ(ui_.messages.size(), 1u);
+    const std::unique_ptr<Line_List>& text = optimal_bed ? win->Bed_Text() : win->Pivot_Text();
+    EXPECT_EQ(text.get(), before);
+    ASSERT_EQ(win->Shown_Text, before);
+    EXPECT_EQ(Text_Of(*win->Shown_Text), optimal_bed ? bed : pivot);
+    EXPECT_EQ(Read_Bytes(optimal_bed ? bed_file : pivot_file), optimal_bed ? bed : pivot);
+  }
+  EXPECT_EQ(win->Page_Breaks().Elements(), breaks);
+  EXPECT_EQ(win->Config().Bed_Result_Name, bed_file);
+  EXPECT_EQ(win->Config().Pivot_Result_Name, pivot_file);
+}
+
+// The page breaks belong to the computed text: a results file read from disk and a closed
+// study have none.
+TEST_F(Computing_Test, PageBreaksGoWithTheComputedText) {
+  auto win = Open("GRISE_VF.D");
+  win->Detail_Level = 1;
+  ASSERT_EQ(win->Cmd_Optimal_Bed(), Command_End::Done);
+  ASSERT_EQ(win->Page_Breaks().GetCount(), 2);
+  ui_.open_files.push_back(runtime_.Study("GRISE_VF.LIT"));
+  win->Cmd_Show_Bed_Results();
+  ASSERT_NE(win->Bed_Text(), nullptr);
+  EXPECT_EQ(win->Page_Breaks().GetCount(), 0);
+
+  ASSERT_EQ(win->Cmd_Optimal_Bed(), Command_End::Done);
+  ASSERT_EQ(win->Page_Breaks().GetCount(), 2);
+  win->Close_Data();
+  EXPECT_EQ(win->Page_Breaks().GetCount(), 0);
 }
 
 TEST_F(Computing_Test, AComputationSavesAModifiedStudyFirst) {
