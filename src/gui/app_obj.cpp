@@ -34,6 +34,9 @@ App_Obj::App_Obj(const std::string& config_path) : ui_(window_), installed_(ui_)
   win_->Printer = printer_.get();
   Register_Window_Commands(table_, window_, *printer_);
   results_ = Add_Results_View(window_, *win_);
+  printer_->Set_Chart_Painter(
+      [this](QPainter& painter, QPrinter& printer) { results_->Paint_Charts(painter, printer); },
+      [this] { return results_->Tabs().count() > 0; });
 }
 
 App_Obj::~App_Obj() {

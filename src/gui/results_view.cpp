@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -177,6 +179,34 @@ void Results_View::Show_Menu(QChartView* view, const QPoint& at) {
         });
   }
   menu.exec(view->mapToGlobal(at));
+}
+
+int Results_View::Paint_Charts(QPainter& painter, QPrinter& printer) {
+  // Each chart made again in a view of its own at the page's proportions, laid out off screen,
+  // whatever the tab shown.
+  std::vector<std::unique_ptr<QChart>> charts;
+  if (shown_.bed) {
+    charts.push_back(Bed_Chart(*shown_.bed));
+    charts.push_back(Heat_Chart(*shown_.bed));
+    charts.push_back(Element_Chart(*shown_.bed));
+  }
+  if (shown_.pivot) charts.push_back(Pivot_Chart(*shown_.pivot));
+  const QRect page = painter.viewport();
+  const QSize size =
+      QSize(kSavedSize.width(), kSavedSize.width() * page.height() / std::max(1, page.width()));
+  int pages = 0;
+  for (auto& chart : charts) {
+    if (pages++ > 0) printer.newPage();
+    QChartView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setChart(chart.release());
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
+    view.render(&painter, QRectF(page), view.rect(), Qt::KeepAspectRatio);
+  }
+  return pages;
 }
 
 void Results_View::Export() {

@@ -7,6 +7,8 @@
 #include "shell/computing_commands.h"
 
 class QChart;
+class QPainter;
+class QPrinter;
 class QChartView;
 class QPushButton;
 class QTabWidget;
@@ -36,6 +38,8 @@ class Results_View : public QWidget {
 
   // "Exporter": asks for the file (".json" or ".csv") and writes the results shown.
   void Export();
+  // Draws each chart on a page of its own; the number of charts.
+  int Paint_Charts(QPainter& painter, QPrinter& printer);
 
  private:
   void Set_Chart(Chart_Kind kind, const QString& tab, std::unique_ptr<QChart> chart);

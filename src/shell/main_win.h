@@ -67,14 +67,14 @@ class Main_Win {
   void Ensure_Data_Shown();
 
   // File commands.
-  void Cmd_New();                    // 101
-  void Cmd_Open();                   // 102
-  void Cmd_Close();                  // 103
-  void Cmd_Save();                   // 104
-  void Cmd_Save_As();                // 105
-  void Cmd_Show_Data();              // 107
-  void Cmd_Show_Bed_Results();       // 301
-  void Cmd_Show_Pivot_Results();     // 302
+  void Cmd_New();                 // 101
+  void Cmd_Open();                // 102
+  void Cmd_Close();               // 103
+  void Cmd_Save();                // 104
+  void Cmd_Save_As();             // 105
+  void Cmd_Show_Data();           // 107
+  void Cmd_Show_Bed_Results();    // 301
+  void Cmd_Show_Pivot_Results();  // 302
   // Command 102 with the file already chosen; true when the study is open with its model.
   bool Open_Study(const std::string& path);
   // Command 105 with the path already chosen; true when the study was written.
@@ -89,8 +89,8 @@ class Main_Win {
   bool Save_Data();
 
   // Material base maintenance.
-  void Cmd_Spreadsheet();            // 501
-  void Cmd_Refresh();                // 502
+  void Cmd_Spreadsheet();  // 501
+  void Cmd_Refresh();      // 502
   bool Ask_Bases_Changed();
   void Resync_Bases();
 
@@ -122,6 +122,7 @@ class Main_Win {
   const Line_List* Shown_Text = nullptr;
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
+  bool Print_Charts = false;  // the print commands also print the charts of the results
   Display_Font Font;
   // The platform's printer, set by the window; null without one.
   Text_Printer* Printer = nullptr;
