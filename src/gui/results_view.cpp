@@ -128,7 +128,7 @@ void Results_View::Set_Chart(Chart_Kind kind, const QString& tab, std::unique_pt
     return;
   }
   if (view == nullptr) {
-    view = new QChartView(this);
+    view = new QChartView(chart.release(), this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     QChartView* v = view;
@@ -139,9 +139,12 @@ void Results_View::Set_Chart(Chart_Kind kind, const QString& tab, std::unique_pt
     for (int k = 0; k < static_cast<int>(kind); ++k) index += views_[k] != nullptr;
     tabs_->insertTab(index, view, tab);
   }
-  QChart* old = view->chart();
-  view->setChart(chart.release());
-  delete old;
+  if (chart) {
+    // The view gives the chart it held back: it is deleted here.
+    QChart* old = view->chart();
+    view->setChart(chart.release());
+    delete old;
+  }
 }
 
 void Results_View::Refresh() {
@@ -197,10 +200,9 @@ int Results_View::Paint_Charts(QPainter& painter, QPrinter& printer) {
   int pages = 0;
   for (auto& chart : charts) {
     if (pages++ > 0) printer.newPage();
-    QChartView view;
+    QChartView view(chart.release());
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.setRenderHint(QPainter::Antialiasing);
-    view.setChart(chart.release());
     view.resize(size);
     view.show();
     QCoreApplication::processEvents();

@@ -67,7 +67,7 @@ std::vector<Study_Bed> Study_Runs::Run(const std::vector<Project_Model*>& models
   auto work = [&](Loaded_Bases& bases) {
     for (std::size_t i; !stop && (i = next++) < models.size();) {
       try {
-        beds[i] = Run_One(bases, *models[i]);
+        if (models[i] != nullptr) beds[i] = Run_One(bases, *models[i]);
       } catch (...) {
         if (!failure_taken.test_and_set()) failure = std::current_exception();
         stop = true;

@@ -34,9 +34,10 @@ class Study_Runs {
   bool Bases_Ok() const;
   int Workers() const { return static_cast<int>(workers_.size()); }
 
-  // The optimal bed of each model, in the order given; at most Workers() run at once. A
-  // model is in use by its run only, and its returns rate is put back when the run ends. A
-  // fatal error in a run ends the others and is raised here once they have stopped.
+  // The optimal bed of each model, in the order given (none for a null model); at most
+  // Workers() run at once. A model is in use by its run only, and its returns rate is put back
+  // when the run ends. A fatal error in a run ends the others and is raised here once they
+  // have stopped.
   std::vector<Study_Bed> Run(const std::vector<Project_Model*>& models);
 
  private:

@@ -29,7 +29,8 @@ class Sweep_Models {
     for (double v : values) {
       bool ok = false;
       models.push_back(MD(&factory_, text_, names_, ok));
-      Set(*models.back(), v);
+      if (!ok) models.back().reset();  // the same text read well once: not expected
+      if (models.back()) Set(*models.back(), v);
       pointers.push_back(models.back().get());
     }
     return runs.Run(pointers);
