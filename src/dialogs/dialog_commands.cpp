@@ -2,7 +2,11 @@
 
 #include "dialogs/comment_command.h"
 #include "dialogs/config_dialog.h"
+#include "dialogs/general_data_dialog.h"
+#include "dialogs/iron_quality_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/preselection_dialog.h"
+#include "dialogs/price_dialog.h"
 #include "dialogs/print_files.h"
 #include "dialogs/reference_dialog.h"
 #include "dialogs/thermo_dialog.h"
@@ -17,6 +21,10 @@ namespace meltora {
 // Each dialog registers its command here, one line per command, for example
 //   table.Register(601, [](Main_Win& win) { Cmd_General_Data(win); });
 void Register_Dialog_Commands(Command_Table& table) {
+  table.Register(601, [](Main_Win& win) { Cmd_General_Data(win); });
+  table.Register(602, [](Main_Win& win) { Cmd_Iron_Quality(win); });
+  table.Register(603, [](Main_Win& win) { Cmd_Preselection(win); });
+  table.Register(604, [](Main_Win& win) { Cmd_Prices_Limits(win); });
   table.Register(cmd::kPrintData, [](Main_Win& win) { Print_Files(win, kDataPrintSet); });
   table.Register(cmd::kPrintResults, [](Main_Win& win) { Print_Files(win, kResultPrintSet); });
   table.Register(401, [](Main_Win& win) { Cmd_Options(win); });

@@ -30,7 +30,23 @@ std::string Key_Value(Line_List& lines, const std::string& key, const std::strin
   return Value_Of(lines.Current_Text());
 }
 
+std::string Unit_Key(int i) { return "$_0" + std::to_string(i); }
+
 }  // namespace
+
+std::optional<std::array<std::string, 3>> Read_Unit_Words(Obj_Factory& factory,
+                                                           const std::string& path) {
+  bool not_found = true;
+  std::unique_ptr<Line_List> lines = Read_Lines(path, 1, 0, not_found, &factory);
+  if (not_found) return std::nullopt;
+  std::array<std::string, 3> words;
+  for (int i = 1; i <= 3; ++i) {
+    if (Find_Key(*lines, Unit_Key(i), false, false) < 0) return std::nullopt;
+    words[static_cast<std::size_t>(i - 1)] =
+        Str_Copy_Sub(Value_Of(lines->Current_Text()), 0, kUnitLabelWidth);
+  }
+  return words;
+}
 
 Output_Template::Output_Template() = default;
 Output_Template::~Output_Template() = default;
@@ -42,7 +58,7 @@ void Output_Template::Out_Init(Obj_Factory& factory, const std::string& path, bo
   if (not_found) Fatal_Error(kInitUnit, "Lecture fichier canevas sorties impossible.");
   unit_labels_.SetSize(3, kUnitLabelWidth);
   for (int i = 1; i <= 3; ++i) {
-    unit_labels_.Put(i, Key_Value(*lines_, "$_0" + std::to_string(i), kInitUnit,
+    unit_labels_.Put(i, Key_Value(*lines_, Unit_Key(i), kInitUnit,
                                   "Fichier canevas sorties incomplet. 1."));
   }
   for (int i = 0; i <= 2; ++i) {

@@ -5,7 +5,9 @@
 // Every template line is a five-character tag field (a key or blanks) followed by its text;
 // the tag is dropped whenever a line goes into the report or serves as a label. Keys are found
 // as exact substrings anywhere in a line.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,12 @@ class Output_Template {
   std::unique_ptr<Line_List> lines_;
   Name_List unit_labels_;
 };
+
+// The three unit words of the output template at path (currency, unit of liquid iron, unit of
+// material), read without loading it for a run; none when the file cannot be read or lacks
+// one of them.
+std::optional<std::array<std::string, 3>> Read_Unit_Words(Obj_Factory& factory,
+                                                           const std::string& path);
 
 // Appends text as one finished line at the end of report.
 void Out_Line(Line_List& report, std::string_view text = {});

@@ -50,7 +50,10 @@ void Main_Win::Cmd_Refresh() {
     }
     if (saved || !ok) Delete_File(text_path);
   }
-  if (any) bases_.Ouvre_Bases(config_, Data_Menus_On);
+  if (any) {
+    bases_.Ouvre_Bases(config_, Data_Menus_On);
+    Limits_Ok = true;
+  }
   if (Data_Open && project_data_ != nullptr) Resync_Bases();
   // A workbook whose changes did not all come in stays pending, and 502 stays available.
   const bool current = workbook != Workbook_Refresh::Failed;

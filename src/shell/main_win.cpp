@@ -51,6 +51,7 @@ void Main_Win::Set_Data_Commands(bool enabled) {
 void Main_Win::Enable_Data_Menus() {
   if (Data_Menus_On) return;
   Data_Menus_On = true;
+  Limits_Ok = true;
   Set_Data_Commands(true);
   if (Data_Open && Bases_Ok()) {
     Set_Command(cmd::kOptimalBed, true);
@@ -66,6 +67,12 @@ void Main_Win::Disable_Data_Menus() {
     Set_Command(cmd::kPivotValues, false);
   }
   config_.Data_File_Name.clear();
+}
+
+void Main_Win::Set_Limits_Ok(bool ok) {
+  Limits_Ok = ok;
+  Set_Command(cmd::kOptimalBed, Computing_Enabled());
+  Set_Command(cmd::kPivotValues, Computing_Enabled());
 }
 
 void Main_Win::Enable_Result_Print() {

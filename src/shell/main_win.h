@@ -81,6 +81,9 @@ class Main_Win {
   bool Save_As(const std::string& path);
 
   void Close_Data();
+  // Project_Data built again from Project_Text; the previous model stays when the text cannot
+  // give a complete one. True when replaced.
+  bool Reread_Project_Data();
   // Mk_Text_Data in update mode on the open study; a failure is reported in a message box.
   // True when the text was rewritten.
   bool Update_Project_Text();
@@ -123,12 +126,20 @@ class Main_Win {
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
   bool Print_Charts = false;  // the print commands also print the charts of the results
+  // Cleared when the prices and limits dialog finds a material whose maximum is below its
+  // minimum: the computing commands refuse until that dialog finds the limits consistent, a
+  // study is opened or the bases are reopened.
+  bool Limits_Ok = true;
+  // Sets Limits_Ok and the state of the computing commands.
+  void Set_Limits_Ok(bool ok);
   Display_Font Font;
   // The platform's printer, set by the window; null without one.
   Text_Printer* Printer = nullptr;
 
   bool Bases_Ok() const { return bases_.Bases_Ok(); }
-  bool Computing_Enabled() const { return Data_Menus_On && Data_Open && Bases_Ok(); }
+  bool Computing_Enabled() const {
+    return Data_Menus_On && Data_Open && Bases_Ok() && Limits_Ok;
+  }
   const std::string& Caption() const { return caption_; }
 
   Config_Data& Config() { return config_; }

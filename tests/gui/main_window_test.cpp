@@ -374,9 +374,9 @@ TEST_F(Window_Test, ACommandWithoutItsDialogSaysSoAndChangesNothing) {
   Choose_Files({runtime_.Study("GRISE_VF.D")});
   Key(Qt::Key_O, Qt::ControlModifier);
   modals_.Click("OK");
-  Click_Menu(604);
+  Click_Menu(607);
   ASSERT_EQ(modals_.seen.size(), 1u);
-  EXPECT_EQ(modals_.seen[0].title, "Prix et limites matières");
+  EXPECT_EQ(modals_.seen[0].title, "Rendements fonte");
   EXPECT_TRUE(modals_.seen[0].text.contains("pas encore disponible"));
   EXPECT_FALSE(Win().Modified);
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
