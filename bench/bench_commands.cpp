@@ -1,215 +1,101 @@
-// The whole bed and pivot commands of meltora-cli as processes: on each example study, and on
-// generated studies with 5 to 80 preselected materials (scrap and pig-iron variants added to
-// the exported bases). "startup" is the same program loading its configuration and bases and
-// computing nothing (a refresh with no exported file to take in). Times are wall-clock medians
-// of the repetitions.
+// The bed and pivot commands of meltora-cli as processes, each paired with a refresh that has
+// nothing to take in (the same program loading its configuration and bases and computing
+// nothing): on each example study and on generated studies of 5 to 150 materials. The two
+// processes of a pair run one after the other, in turns, and each is timed by its own CPU
+// time (user and system, from the kernel), so that the machine's load and the disk's flushes
+// weigh on neither. The table gives the medians, the ratio of the medians, and the growth of
+// the pivot command with the number of materials.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/generated_studies.h"
 #include "support/run_process.h"
-#include "support/runtime_dir.h"
 
 namespace meltora::testing {
 namespace {
 
-constexpr int kVariants = 40;  // per metallic base
-constexpr const char* kAdditions[] = {"Coke de fonderie", "Ferro-silicium 75", "Calcaire"};
-constexpr int kNameField = 22;
+constexpr int kRounds = 15;
 
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string Padded(std::string s, std::size_t width) {
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
-
-std::string Variant_Name(const std::string& row, int k) {
-  char suffix[8];
-  std::snprintf(suffix, sizeof suffix, " #%02d", k);
-  return Trimmed(row.substr(0, kNameField)).substr(0, kNameField - 4) + suffix;
-}
-
-// Replaces the number token at [begin, end) of row by value with 3 decimals, right-aligned in
-// the same columns.
-void Put_Number(std::string& row, std::size_t begin, std::size_t end, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  std::string field = text;
-  const std::size_t width = end - begin;
-  if (field.size() < width) field.insert(0, width - field.size(), ' ');
-  row.replace(end - std::min(field.size(), end), field.size(), field);
-}
-
-// A variant of a material row: its manganese raised by 0.4 % per step k, its iron (the
-// balance, first value) lowered as much, so that no two variants are the same material.
-std::string Variant_Values(std::string row, int k) {
-  std::vector<std::pair<std::size_t, std::size_t>> tokens;
-  for (std::size_t i = kNameField; i < row.size();) {
-    if (row[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < row.size() && row[i] != ' ') ++i;
-    tokens.emplace_back(start, i);
-  }
-  if (tokens.size() < 4) return row;
-  const auto value = [&row](std::pair<std::size_t, std::size_t> t) {
-    return std::stod(row.substr(t.first, t.second - t.first));
-  };
-  const double fe = value(tokens[0]);
-  const double mn = value(tokens[3]);
-  const double raised = mn * (1.0 + 0.004 * k);
-  Put_Number(row, tokens[3].first, tokens[3].second, raised);
-  Put_Number(row, tokens[0].first, tokens[0].second, fe - (raised - mn));
-  return row;
-}
-
-// Writes to target the exported base source with kVariants more rows: variants of its
-// material rows under new names. Returns the variants' names.
-std::vector<std::string> Add_Variants(const std::string& source, const std::string& target) {
-  std::vector<std::string> lines = Lines(Read_Bytes(source));
-  std::size_t first = 0;
-  // The header names Fe, C and Si (a note line may name Fe alone).
-  const auto is_header = [](const std::string& line) {
-    return line.find(" Fe ") != std::string::npos && line.find(" C ") != std::string::npos &&
-           line.find(" Si ") != std::string::npos;
-  };
-  while (first < lines.size() && !is_header(lines[first])) ++first;
-  ++first;
-  std::size_t end = first;
-  while (end < lines.size() && !Trimmed(lines[end]).empty()) ++end;
-  const std::vector<std::string> rows(lines.begin() + static_cast<long>(first),
-                                      lines.begin() + static_cast<long>(end));
-  std::vector<std::string> names;
-  std::vector<std::string> added;
-  for (int k = 0; k < kVariants; ++k) {
-    const std::string& row = rows[static_cast<std::size_t>(k) % rows.size()];
-    names.push_back(Variant_Name(row, k));
-    added.push_back(Padded(names.back(), kNameField) + Variant_Values(row, k).substr(kNameField));
-  }
-  lines.insert(lines.begin() + static_cast<long>(end), added.begin(), added.end());
-  Write_Bytes(target, Joined(lines));
-  return names;
-}
-
-std::string Material_Line(const std::string& name, double price) {
-  char number[16];
-  std::snprintf(number, sizeof number, "%10.1f", price);
-  return "$_M " + Padded(name, 34) + number + "           *           *           *           *";
-}
-
-// The cold-blast example with its preselection replaced by n materials.
-std::string Generated_Study(const std::string& example, int n,
-                            const std::vector<std::string>& scraps,
-                            const std::vector<std::string>& pigs) {
-  const int metallic = n - 3;
-  const int n_scrap = (metallic + 1) / 2;
-  const int n_pig = metallic / 2;
-  std::vector<std::string> block = {"FERRAILLES", ""};
-  for (int k = 0; k < n_scrap; ++k) block.push_back(Material_Line(scraps[k], 380.0 + k));
-  block.insert(block.end(), {"", "FONTES", ""});
-  for (int k = 0; k < n_pig; ++k) block.push_back(Material_Line(pigs[k], 450.0 + k));
-  block.insert(block.end(), {"", "AUTRES MATIERES", ""});
-  const double prices[] = {650.0, 1800.0, 35.0};
-  for (int k = 0; k < 3; ++k) block.push_back(Material_Line(kAdditions[k], prices[k]));
-  block.push_back("");
-
-  std::vector<std::string> out;
-  bool skipping = false;
-  for (const std::string& line : Lines(example)) {
-    if (!skipping && line == "FERRAILLES") {
-      out.insert(out.end(), block.begin(), block.end());
-      skipping = true;
-      continue;
-    }
-    if (skipping && line.rfind("3 -", 0) == 0) skipping = false;
-    if (skipping || line.find("fractaire us") != std::string::npos) continue;
-    out.push_back(line);
-  }
-  return Joined(out);
-}
-
-struct Bench_Runtime {
-  Bench_Runtime() {
-    // The runtime's bases are compiled; the exported files with the variants replace two.
-    const std::vector<std::string> scraps =
-        Add_Variants(Source_File("data/FERRAILLES.TXT"), dir.Base("FERRAILLES.TXT"));
-    const std::vector<std::string> pigs =
-        Add_Variants(Source_File("data/FONTES.TXT"), dir.Base("FONTES.TXT"));
-    const Process_Result refresh = Run_Process({MELTORA_CLI_PATH, "refresh"}, dir.Native());
-    ok = refresh.status == 0;
-    const std::string example = Read_Bytes(dir.Study("GRISE_VF.D"));
-    for (int n : {5, 10, 20, 40, 80}) {
-      Write_Bytes(dir.Study(Study_Name(n)), Generated_Study(example, n, scraps, pigs));
-    }
-  }
-  static std::string Study_Name(int n) { return "GEN" + std::to_string(n) + ".D"; }
-
-  Runtime_Dir dir;
-  bool ok = false;
-};
-
-Bench_Runtime& Shared() {
-  static Bench_Runtime runtime;
+Generated_Runtime& Runtime() {
+  static Generated_Runtime runtime;
   return runtime;
 }
 
-void Run_Command(benchmark::State& state, const std::vector<std::string>& args) {
-  Bench_Runtime& runtime = Shared();
+struct Pair_Times {
+  std::vector<double> command, refresh;  // CPU seconds
+};
+std::map<std::string, Pair_Times>& Times() {
+  static std::map<std::string, Pair_Times> times;
+  return times;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const std::size_t k = v.size() / 2;
+  return v.size() % 2 == 1 ? v[k] : 0.5 * (v[k - 1] + v[k]);
+}
+
+// One round: the command and the refresh, the first of them alternating from round to round.
+void Run_Pair(benchmark::State& state, const std::string& name,
+              const std::vector<std::string>& args) {
+  Generated_Runtime& runtime = Runtime();
   if (!runtime.ok) {
     state.SkipWithError("the runtime folder could not be laid out");
     return;
   }
-  std::vector<std::string> argv = {MELTORA_CLI_PATH, "--quiet"};
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> command = {MELTORA_CLI_PATH, "--quiet"};
+  command.insert(command.end(), args.begin(), args.end());
+  const std::vector<std::string> refresh = {MELTORA_CLI_PATH, "--quiet", "refresh"};
+  Pair_Times& times = Times()[name];
+  int round = 0;
   for (auto _ : state) {
-    const Process_Result r = Run_Process(argv, runtime.dir.Native());
-    if (r.status != 0) {
-      state.SkipWithError(("exit status " + std::to_string(r.status) + ": " + r.err).c_str());
+    const bool command_first = round++ % 2 == 0;
+    Process_Result c, r;
+    if (command_first) c = Run_Process(command, runtime.dir.Native());
+    r = Run_Process(refresh, runtime.dir.Native());
+    if (!command_first) c = Run_Process(command, runtime.dir.Native());
+    if (c.status != 0 || r.status != 0) {
+      state.SkipWithError(("exit status " + std::to_string(c.status) + ": " + c.err).c_str());
       return;
     }
+    times.command.push_back(c.cpu_seconds);
+    times.refresh.push_back(r.cpu_seconds);
+    state.SetIterationTime(c.cpu_seconds);
   }
 }
 
-void Startup(benchmark::State& state) { Run_Command(state, {"refresh"}); }
-
-void Generated(benchmark::State& state, const std::string& command) {
-  const int n = static_cast<int>(state.range(0));
-  Run_Command(state, {command, "etudes/" + Bench_Runtime::Study_Name(n)});
+void Register(const std::string& name, const std::vector<std::string>& args) {
+  benchmark::RegisterBenchmark(
+      name.c_str(), [name, args](benchmark::State& state) { Run_Pair(state, name, args); })
+      ->UseManualTime()
+      ->Iterations(kRounds)
+      ->Unit(benchmark::kMillisecond);
 }
 
-benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
-  return b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(
-      true);
+void Print_Table() {
+  std::printf("\nCPU time of the child processes, median of %d paired rounds (ms)\n", kRounds);
+  std::printf("%-22s %9s %9s %7s\n", "command", "command", "refresh", "ratio");
+  for (const auto& [name, t] : Times()) {
+    const double c = Median(t.command), r = Median(t.refresh);
+    std::printf("%-22s %9.2f %9.2f %7.2f\n", name.c_str(), 1e3 * c, 1e3 * r, r > 0 ? c / r : 0.0);
+  }
+  std::printf("\nGrowth of pivot with the materials: exponent log(t2 / t1) / log(n2 / n1)\n");
+  const std::vector<int>& sizes = Generated_Sizes();
+  for (std::size_t k = 1; k < sizes.size(); ++k) {
+    const auto a = Times().find("pivot/" + std::to_string(sizes[k - 1]));
+    const auto b = Times().find("pivot/" + std::to_string(sizes[k]));
+    if (a == Times().end() || b == Times().end()) continue;
+    const double ta = Median(a->second.command), tb = Median(b->second.command);
+    std::printf("  %3d -> %3d materials: %.2f\n", sizes[k - 1], sizes[k],
+                std::log(tb / ta) / std::log(static_cast<double>(sizes[k]) / sizes[k - 1]));
+  }
 }
 
 }  // namespace
@@ -218,28 +104,19 @@ benchmark::internal::Benchmark* Timed(benchmark::internal::Benchmark* b) {
 int main(int argc, char** argv) {
   using namespace meltora::testing;
   benchmark::Initialize(&argc, argv);
-  Timed(benchmark::RegisterBenchmark("startup", Startup));
   for (const std::string& study : Example_Studies()) {
     for (const char* command : {"bed", "pivot"}) {
-      Timed(benchmark::RegisterBenchmark(
-          (std::string(command) + "/" + study).c_str(),
-          [command, study](benchmark::State& state) {
-            Run_Command(state, {command, "etudes/" + study});
-          }));
+      Register(std::string(command) + "/" + study, {command, "etudes/" + study});
     }
   }
   for (const char* command : {"bed", "pivot"}) {
-    Timed(benchmark::RegisterBenchmark((std::string(command) + "/materials").c_str(),
-                                       [command](benchmark::State& state) {
-                                         Generated(state, command);
-                                       })
-              ->Arg(5)
-              ->Arg(10)
-              ->Arg(20)
-              ->Arg(40)
-              ->Arg(80));
+    for (int n : Generated_Sizes()) {
+      Register(std::string(command) + "/" + std::to_string(n),
+               {command, "etudes/" + Generated_Runtime::Study_Name(n)});
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Print_Table();
   return 0;
 }

@@ -1,183 +1,200 @@
-// Simplexe against GLPK's primal simplex on the same random programmes, from 10 × 15 to
-// 60 × 90. Each benchmark iteration solves the whole set of programmes of one size. After the
-// runs a table gives, per size, the median time per programme of each solver, the ratio of
-// the medians, and how often Simplexe gives no solution on a programme that GLPK solves.
+// Simplexe against GLPK's primal simplex (presolve off, from its standard basis, the problem
+// loaded and scaled beforehand) on four families of programmes: the example studies' bed
+// programmes, the linear programmes that GLPK ships, the reference and square pivot
+// programmes of generated studies of 5 to 150 materials, and random programmes from 10 × 15
+// to 60 × 90. Each benchmark iteration is one round over a family: every programme is solved
+// by both solvers in turn, the first of them alternating from programme to programme and
+// from round to round. A programme that GLPK does not solve, or that Simplexe does not solve
+// while GLPK does (counted apart), is not timed. The table gives, per family, the median over
+// the rounds of each solver's time for the family and the ratio of those medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../tests/support/glpk_reference.h"
-#include "../tests/support/random_lp.h"
 #include "engine/simplexe.h"
+#include "support/generated_studies.h"
+#include "support/glpk_examples.h"
+#include "support/glpk_reference.h"
+#include "support/random_lp.h"
 
 namespace meltora {
 namespace {
 
-constexpr int kProgrammes = 40;
+using Clock = std::chrono::steady_clock;
+using testing::Dense_Lp;
 
-// The programmes of one size in both solvers' input forms, and how Simplexe fares on them.
-struct Programme_Set {
+// One programme in both solvers' forms, loaded once.
+struct Entry {
+  std::unique_ptr<Mat_Reel> A = std::make_unique<Mat_Reel>();
+  std::unique_ptr<Vect_Reel> c = std::make_unique<Vect_Reel>(), b = std::make_unique<Vect_Reel>();
   int equalities = 0;
-  std::vector<testing::Dense_Lp> lps;
-  std::vector<std::unique_ptr<Mat_Reel>> A;
-  std::vector<std::unique_ptr<Vect_Reel>> c, b;
-  std::vector<std::unique_ptr<testing::Glpk_Problem>> glpk;
-  int solved_by_glpk = 0;
-  int limit_codes = 0;   // codes 4, 5 and 6 on programmes that GLPK solves
-  int other_missed = 0;  // other non-zero codes on programmes that GLPK solves
-};
+  glp_prob* glpk = nullptr;  // owned
+  glp_smcp parm{};
 
-std::string Size_Key(int rows, int cols) {
-  return std::to_string(rows) + " x " + std::to_string(cols);
-}
-
-Programme_Set Make_Set(int rows, int cols, int equalities) {
-  Programme_Set set;
-  set.equalities = equalities;
-  testing::Lp_Generator generator(static_cast<std::uint64_t>(rows * 1000 + cols));
-  for (int k = 0; k < kProgrammes; ++k) {
-    set.lps.push_back(generator.Make(rows, cols, equalities, testing::Lp_Kind::kFeasible));
-    const testing::Dense_Lp& lp = set.lps.back();
-    set.A.push_back(std::make_unique<Mat_Reel>());
-    set.c.push_back(std::make_unique<Vect_Reel>());
-    set.b.push_back(std::make_unique<Vect_Reel>());
-    testing::Load_Programme(lp, *set.A.back(), *set.c.back(), *set.b.back());
-    set.glpk.push_back(std::make_unique<testing::Glpk_Problem>(lp));
-    if (set.glpk.back()->Solve() != GLP_OPT) continue;
-    ++set.solved_by_glpk;
+  std::int16_t Ours() const {
     std::int16_t code = 0;
-    Simplexe(*set.A.back(), *set.c.back(), *set.b.back(), static_cast<std::int16_t>(equalities),
-             code, true);
-    if (code >= kSimplexDegenerateLimit) {
-      ++set.limit_codes;
-    } else if (code != kSimplexOptimal) {
-      ++set.other_missed;
-    }
+    auto x = Simplexe(*A, *c, *b, static_cast<std::int16_t>(equalities), code, true);
+    benchmark::DoNotOptimize(x);
+    return code;
   }
-  return set;
-}
-
-// The set of one size, made on first use.
-const Programme_Set& Programmes(int rows, int cols, int equalities) {
-  static std::map<std::pair<int, int>, Programme_Set> sets;
-  auto found = sets.find({rows, cols});
-  if (found == sets.end())
-    found = sets.emplace(std::pair(rows, cols), Make_Set(rows, cols, equalities)).first;
-  return found->second;
-}
-
-const Programme_Set& Programmes(const benchmark::State& state) {
-  return Programmes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    static_cast<int>(state.range(2)));
-}
-
-void Simplexe_Solve(benchmark::State& state) {
-  const Programme_Set& set = Programmes(state);
-  for (auto _ : state) {
-    for (int k = 0; k < kProgrammes; ++k) {
-      std::int16_t code = 0;
-      auto x = Simplexe(*set.A[k], *set.c[k], *set.b[k], static_cast<std::int16_t>(set.equalities),
-                        code, true);
-      benchmark::DoNotOptimize(x);
-    }
+  int Glpk() {
+    glp_std_basis(glpk);
+    return glp_simplex(glpk, &parm) != 0 ? GLP_UNDEF : glp_get_status(glpk);
   }
-}
-
-// GLPK from its standard basis on a problem object loaded beforehand.
-void Glpk_Solve(benchmark::State& state) {
-  const Programme_Set& set = Programmes(state);
-  for (auto _ : state) {
-    for (int k = 0; k < kProgrammes; ++k) benchmark::DoNotOptimize(set.glpk[k]->Solve());
-  }
-}
-
-// GLPK with the loading of the problem object and the reading of the solution.
-void Glpk_Load_And_Solve(benchmark::State& state) {
-  const Programme_Set& set = Programmes(state);
-  for (auto _ : state) {
-    for (int k = 0; k < kProgrammes; ++k) {
-      benchmark::DoNotOptimize(testing::Solve_With_Glpk(set.lps[static_cast<std::size_t>(k)]));
-    }
-  }
-}
-
-// Rows, columns, equations: the charge bed has 7 or 8 equations in 20 to 30 rows.
-void Sizes(benchmark::internal::Benchmark* b) {
-  const int sizes[][3] = {{10, 15, 3}, {20, 15, 7}, {20, 30, 7},  {25, 25, 8},
-                          {30, 20, 8}, {30, 40, 8}, {40, 60, 10}, {60, 90, 15}};
-  for (const auto& s : sizes) b->Args({s[0], s[1], s[2]});
-  b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(Simplexe_Solve)->Apply(Sizes);
-BENCHMARK(Glpk_Solve)->Apply(Sizes);
-BENCHMARK(Glpk_Load_And_Solve)->Apply(Sizes);
-
-// The console report, then the table of medians and ratios.
-class Ratio_Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      const std::string& args = run.run_name.args;  // "rows/cols/equations"
-      const std::size_t first = args.find('/');
-      const std::size_t last = args.rfind('/');
-      const Size size{std::stoi(args), std::stoi(args.substr(first + 1)),
-                      std::stoi(args.substr(last + 1))};
-      medians_[size][run.run_name.function_name] = run.GetAdjustedRealTime() / kProgrammes;
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nMedian time per programme (µs), %d programmes per size\n", kProgrammes);
-    std::printf("%-9s %9s %9s %9s %11s %11s %9s %6s\n", "size", "Simplexe", "GLPK", "GLPK+load",
-                "ratio GLPK", "ratio +load", "GLPK opt", "4/5/6");
-    for (const auto& [size, times] : medians_) {
-      const Programme_Set& set = Programmes(size.rows, size.cols, size.equalities);
-      const double ours = Time(times, "Simplexe_Solve");
-      const double glpk = Time(times, "Glpk_Solve");
-      const double loaded = Time(times, "Glpk_Load_And_Solve");
-      std::printf("%-9s %9.1f %9.1f %9.1f %11.2f %11.2f %9d %6d",
-                  Size_Key(size.rows, size.cols).c_str(), ours, glpk, loaded, ours / glpk,
-                  ours / loaded, set.solved_by_glpk, set.limit_codes);
-      if (set.other_missed != 0) std::printf("  and %d other codes", set.other_missed);
-      std::printf("\n");
-    }
-    std::printf(
-        "ratio = Simplexe / GLPK; 4/5/6 = Simplexe codes 4, 5 and 6 on the programmes "
-        "that GLPK solves\n");
-  }
-
- private:
-  struct Size {
-    int rows, cols, equalities;
-    bool operator<(const Size& other) const {
-      return rows != other.rows ? rows < other.rows : cols < other.cols;
-    }
-  };
-
-  static double Time(const std::map<std::string, double>& times, const std::string& name) {
-    const auto found = times.find(name);
-    return found == times.end() ? 0.0 : found->second;
-  }
-
-  std::map<Size, std::map<std::string, double>> medians_;
 };
+
+struct Family {
+  std::vector<std::unique_ptr<Entry>> entries;  // the timed ones
+  int glpk_unsolved = 0;                        // not timed
+  int missed = 0;                               // GLPK solves them, Simplexe does not: not timed
+  std::vector<double> ours, glpk;               // seconds per round
+};
+
+std::map<std::string, Family>& Families() {
+  static std::map<std::string, Family> families;
+  return families;
+}
+
+// Adds a programme: ours from lp, GLPK's from problem (taken; the same programme, maybe in its
+// own form). Only programmes that both solve are kept for timing.
+void Add(Family& family, const Dense_Lp& lp, glp_prob* problem) {
+  auto e = std::make_unique<Entry>();
+  testing::Load_Programme(lp, *e->A, *e->c, *e->b);
+  e->equalities = lp.equalities;
+  e->glpk = problem;
+  glp_scale_prob(problem, GLP_SF_AUTO);
+  glp_init_smcp(&e->parm);
+  e->parm.msg_lev = GLP_MSG_OFF;
+  e->parm.presolve = GLP_OFF;
+  if (e->Glpk() != GLP_OPT) {
+    ++family.glpk_unsolved;
+    glp_delete_prob(problem);
+    return;
+  }
+  if (e->Ours() != kSimplexOptimal) {
+    ++family.missed;
+    glp_delete_prob(problem);
+    return;
+  }
+  family.entries.push_back(std::move(e));
+}
+
+void Add_Dense(Family& family, const Dense_Lp& lp) {
+  Add(family, lp, testing::Glpk_Problem_Of(lp));
+}
+
+void Make_Families() {
+  glp_term_out(GLP_OFF);
+  testing::Opened_Runtime& runtime = *new testing::Opened_Runtime();  // lives to the end
+  for (const std::string& study : testing::Example_Studies()) {
+    auto model = runtime.Study(runtime.runtime.dir.Study(study));
+    if (model == nullptr) continue;
+    Charge_Run run(runtime.Sources(), *model);
+    const Restore_On_Exit restore(run);
+    run.Prepare();
+    Add_Dense(Families()["examples' beds"], testing::Dense(*run.Build(BuildProgramme)));
+  }
+  for (int n : testing::Generated_Sizes()) {
+    Family& family = Families()["pivot " +
+                                std::string(n < 10    ? "  "
+                                            : n < 100 ? " "
+                                                      : "") +
+                                std::to_string(n) + " materials"];
+    for (const Dense_Lp& lp : testing::Pivot_Series(runtime, runtime.runtime.Study_Path(n))) {
+      Add_Dense(family, lp);
+    }
+  }
+  for (const testing::Glpk_Example& example : testing::Glpk_Examples()) {
+    if (!std::filesystem::exists(testing::Glpk_Examples_Folder() + example.file)) continue;
+    glp_prob* problem = testing::Read_Glpk_Example(example);
+    if (problem == nullptr) continue;
+    const testing::Converted_Lp converted = testing::Convert_Glpk_Problem(problem);
+    // The largest ones take seconds a round: their own family.
+    const bool large = converted.lp.rows * converted.lp.cols > 100000;
+    Add(Families()[large ? "GLPK's examples, large" : "GLPK's examples"], converted.lp, problem);
+  }
+  const int sizes[][3] = {{10, 15, 3}, {20, 30, 7}, {30, 40, 8}, {40, 60, 10}, {60, 90, 15}};
+  for (const auto& s : sizes) {
+    char name[32];
+    std::snprintf(name, sizeof name, "random %d x %d", s[0], s[1]);
+    testing::Lp_Generator generator(static_cast<std::uint64_t>(s[0] * 1000 + s[1]));
+    for (int k = 0; k < 40; ++k) {
+      Add_Dense(Families()[name], generator.Make(s[0], s[1], s[2], testing::Lp_Kind::kFeasible));
+    }
+  }
+}
+
+void Round(benchmark::State& state, Family& family) {
+  int turn = 0;
+  for (auto _ : state) {
+    double ours = 0.0, glpk = 0.0;
+    for (auto& e : family.entries) {
+      const bool ours_first = turn++ % 2 == 0;
+      for (int k = 0; k < 2; ++k) {
+        const auto start = Clock::now();
+        if ((k == 0) == ours_first) {
+          e->Ours();
+          ours += std::chrono::duration<double>(Clock::now() - start).count();
+        } else {
+          e->Glpk();
+          glpk += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+      }
+    }
+    ++turn;
+    family.ours.push_back(ours);
+    family.glpk.push_back(glpk);
+    state.SetIterationTime(ours);
+  }
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const std::size_t k = v.size() / 2;
+  return v.size() % 2 == 1 ? v[k] : 0.5 * (v[k - 1] + v[k]);
+}
+
+void Print_Table() {
+  std::printf("\nMedian over the rounds of the time of a family (µs per programme)\n");
+  std::printf("%-24s %6s %10s %10s %7s %8s %8s\n", "family", "timed", "Simplexe", "GLPK", "ratio",
+              "missed", "no GLPK");
+  for (const auto& [name, f] : Families()) {
+    const double n = static_cast<double>(std::max<std::size_t>(f.entries.size(), 1));
+    const double ours = Median(f.ours), glpk = Median(f.glpk);
+    std::printf("%-24s %6zu %10.1f %10.1f %7.2f %8d %8d\n", name.c_str(), f.entries.size(),
+                1e6 * ours / n, 1e6 * glpk / n, glpk > 0 ? ours / glpk : 0.0, f.missed,
+                f.glpk_unsolved);
+  }
+  std::printf(
+      "ratio = Simplexe / GLPK; missed = solved by GLPK, not by Simplexe; no GLPK = not "
+      "solved by GLPK\n");
+}
 
 }  // namespace
 }  // namespace meltora
 
 int main(int argc, char** argv) {
+  using namespace meltora;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  meltora::Ratio_Reporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  Make_Families();
+  for (auto& [name, family] : Families()) {
+    Family* f = &family;
+    benchmark::RegisterBenchmark(name.c_str(), [f](benchmark::State& state) { Round(state, *f); })
+        ->UseManualTime()
+        ->Iterations(name.find("large") != std::string::npos ? 3 : 21)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Print_Table();
   return 0;
 }

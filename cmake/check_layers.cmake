@@ -11,7 +11,7 @@ set(LAYERS platform output foundation text models materials thermo project engin
 
 # Upward includes still waiting for their move, each as "file -> header". One that is no
 # longer found fails the check, so the list cannot outlive its moves.
-set(PENDING_MOVES "models/ajuste_poly.cpp -> engine/resout.h")
+set(PENDING_MOVES "")
 
 function(layer_of folder out)
   set(rank 0)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "materials/extract_materials.h"
 #include "materials/mat_base.h"
 #include "materials/read_mat_text.h"
@@ -12,8 +13,7 @@
 #include "text/name_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / "meltora_fuzz_base.TXT").string();
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_base.TXT");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

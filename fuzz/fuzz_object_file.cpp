@@ -5,11 +5,11 @@
 #include <string>
 
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "shell/standard_factory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / "meltora_fuzz_object.bin").string();
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_object.bin");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

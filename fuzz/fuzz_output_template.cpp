@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "quiet_ui.h"
+#include "fuzz_support.h"
 #include "report/category_labels.h"
 #include "report/output_template.h"
 #include "shell/standard_factory.h"
@@ -46,9 +46,7 @@ void Consume(const std::string& path, const std::string& out, bool for_bed,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   meltora::fuzzing::Install_Quiet_UI();
-  static const std::string dir =
-      (std::filesystem::temp_directory_path() / ("fuzz_canevas_" + std::to_string(getpid())))
-          .string();
+  static const std::string dir = meltora::fuzzing::Temp_Path("canevas");
   std::filesystem::create_directories(dir);
   const std::string path = dir + "/canevas.txt";
   std::ofstream(path, std::ios::binary)

@@ -1,13 +1,14 @@
-// Reads arbitrary bytes as a study text, then rewrites it with itself as the data template and
+// Checks arbitrary bytes as a study text, reads them, then rewrites it with itself as the data template and
 // reads the result again.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "quiet_ui.h"
+#include "fuzz_support.h"
 #include "project/project_model.h"
 #include "project/project_reader.h"
 #include "project/project_writer.h"
+#include "project/study_check.h"
 #include "shell/standard_factory.h"
 #include "text/line_list.h"
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   meltora::Obj_Factory* factory = &meltora::Standard_Factory();
   auto text = Lines_Of(data, size);
   auto data_template = Lines_Of(data, size);
+  meltora::Check_Study(*text, {});
   try {
     bool ok = false;
     auto model = meltora::MD(factory, *text, {}, ok);

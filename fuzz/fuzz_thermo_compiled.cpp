@@ -7,13 +7,13 @@
 
 #include "foundation/matrices.h"
 #include "foundation/obj_list.h"
+#include "fuzz_support.h"
 #include "models/tab_poly.h"
 #include "shell/standard_factory.h"
 #include "thermo/thermo_base.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / "meltora_fuzz_thermo.d").string();
+  static const std::string path = meltora::fuzzing::Temp_Path("meltora_fuzz_thermo.d");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

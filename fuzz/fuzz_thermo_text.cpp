@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "quiet_ui.h"
+#include "fuzz_support.h"
 #include "shell/standard_factory.h"
 #include "thermo/mth.h"
 
@@ -21,9 +21,8 @@ void Write(const std::string& path, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   meltora::fuzzing::Install_Quiet_UI();
-  static const std::string dir = std::filesystem::temp_directory_path().string();
-  static const std::string thermo = dir + "/meltora_fuzz_THERMO.txt";
-  static const std::string gas = dir + "/meltora_fuzz_GAZ.txt";
+  static const std::string thermo = meltora::fuzzing::Temp_Path("THERMO.txt");
+  static const std::string gas = meltora::fuzzing::Temp_Path("GAZ.txt");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t cut = input.find('\0');
   Write(thermo, input.substr(0, cut));

@@ -11,14 +11,17 @@
 # The program then does the compiling: its start-up compiles THERMO.txt and GAZ.txt into the
 # compiled thermochemical file and deletes them, and "refresh" turns each exported material
 # file into its compiled base and deletes it. Nothing compiled is kept in the repository.
-# The layout is made again when a source in data/ is newer than the last layout.
+# The layout is made again when a source in data/ is newer than the last layout, or when the
+# last layout was made for an older form of the compiled files (the stamp holds that form).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cli="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 dir="${2:-$root/runtime}"
 stamp="$dir/.laid-out"
+compiled_form="checksummed"
 
-if [ -f "$stamp" ] && [ -z "$(find "$root/data" -newer "$stamp" -type f -print -quit)" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$compiled_form" ] &&
+  [ -z "$(find "$root/data" -newer "$stamp" -type f -print -quit)" ]; then
   exit 0
 fi
 
@@ -41,4 +44,4 @@ if ! (cd "$dir" && "$cli" refresh) >"$dir/.refresh.log" 2>&1; then
   cat "$dir/.refresh.log" >&2
   exit 1
 fi
-touch "$stamp"
+echo "$compiled_form" >"$stamp"

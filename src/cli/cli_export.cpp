@@ -12,7 +12,7 @@ namespace meltora {
 namespace {
 
 bool Write(const std::string& utf8_path, const std::string& text) {
-  if (Write_File_Atomically(Native_Path(Ansi(utf8_path)), text)) return true;
+  if (Write_File_Atomically(utf8_path, text)) return true;
   std::cerr << "meltora-cli : écriture impossible de " << utf8_path << '\n';
   return false;
 }

@@ -20,6 +20,7 @@ struct Cli_Options {
   int detail = 2;
   std::optional<int> increment;
   bool quiet = false;
+  bool sensitivity = false;
   bool help = false;
   // bed and pivot: the results also as JSON and as CSV (UTF-8 paths, as typed).
   std::string json_file;
@@ -30,6 +31,8 @@ struct Cli_Options {
   std::string sweep_name;
   std::string sweep_range;
   int threads = 0;  // compare and sweep: threads to run the studies on; 0 for the machine's
+  bool version = false;
+  bool csv = false;  // bases: a table for a spreadsheet
 };
 
 // The options, or nullopt with error set to what is wrong.

@@ -13,6 +13,8 @@ Msg_Answer Console_UI::Message_Box(const std::string& caption, const std::string
   return Msg_Answer::Yes;
 }
 
-void Console_UI::Console_Line(const std::string& text) { err_ << Utf8(text) << '\n'; }
+void Console_UI::Console_Line(const std::string& text) {
+  err_ << Utf8(text) << '\n';
+}
 
 }  // namespace meltora

@@ -13,8 +13,8 @@ class Console_UI final : public User_Interface {
   explicit Console_UI(std::ostream& err) : err_(err) {}
 
   bool Has_Window() const override { return false; }
-  Msg_Answer Message_Box(const std::string& caption, const std::string& text,
-                         Msg_Buttons buttons, Msg_Icon icon) override;
+  Msg_Answer Message_Box(const std::string& caption, const std::string& text, Msg_Buttons buttons,
+                         Msg_Icon icon) override;
   void Console_Line(const std::string& text) override;
   void Set_Command_Enabled(int, bool) override {}
 

@@ -13,17 +13,15 @@
 namespace meltora {
 
 int Export_Bases(const Cli_Options& options, const Sheet_Converter& converter) {
-  const std::string config_path =
-      options.config.empty() ? kDefaultConfigName : Ansi(options.config);
+  const std::string config_path = options.config.empty() ? kDefaultConfigName : options.config;
   Config_Data config;
   if (!Rd_Config(config_path, config)) {
-    std::cerr << "meltora-cli : fichier de configuration introuvable : " << Utf8(config_path)
-              << '\n';
+    std::cerr << "meltora-cli : fichier de configuration introuvable : " << config_path << '\n';
     return kExitFailure;
   }
   const std::string workbook = Base_Path(config, config.Excel_Workbook);
   if (!File_Readable(workbook)) {
-    std::cerr << "meltora-cli : classeur introuvable : " << Utf8(workbook) << '\n';
+    std::cerr << "meltora-cli : classeur introuvable : " << workbook << '\n';
     return kExitFailure;
   }
   const std::vector<Workbook_Sheet> sheets = Workbook_Sheets(config);
@@ -35,7 +33,7 @@ int Export_Bases(const Cli_Options& options, const Sheet_Converter& converter) {
   int status = kExitOk;
   for (std::size_t k = 0; k < sheets.size(); ++k) {
     if (result.sheets[k].state == Sheet_State::Written) {
-      std::cerr << "meltora-cli : " << Utf8(sheets[k].text_path) << " écrit\n";
+      std::cerr << "meltora-cli : " << sheets[k].text_path << " écrit\n";
     } else {
       std::cerr << Utf8(Sheet_Failure_Text(result.sheets[k], workbook, sheets[k])) << '\n';
       status = kExitFailure;

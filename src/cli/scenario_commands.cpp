@@ -134,7 +134,7 @@ std::string Comparison(const std::vector<std::string>& studies,
 
 // Opens the study and gives a model of its own; null (said) when it cannot be read.
 std::unique_ptr<Project_Model> Study_Model(Main_Win& win, const std::string& utf8_path) {
-  if (!win.Open_Study(Ansi(utf8_path))) return nullptr;
+  if (!win.Open_Study(utf8_path)) return nullptr;
   bool ok = false;
   auto model = MD(&win.Factory(), *win.Project_Text(), win.Names_Of_Bases(), ok);
   return ok ? std::move(model) : nullptr;
@@ -273,7 +273,7 @@ int Sweep_Study_Command(Main_Win& win, const Cli_Options& options) {
     unit = "%";
   }
   const std::string& study = options.arguments[0];
-  if (!win.Open_Study(Ansi(study))) return kExitFailure;
+  if (!win.Open_Study(study)) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
   const std::size_t points = range.Values().size();
   Study_Runs runs(win.Factory(), win.Config(), Worker_Count(options.threads, points));

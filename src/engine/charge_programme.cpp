@@ -183,8 +183,8 @@ class Builder {
   }
 
   Row& New_Row(std::string name, bool equality) {
-    rows_.push_back({std::move(name), std::vector<double>(static_cast<std::size_t>(Cols())), 0.0,
-                     equality});
+    rows_.push_back(
+        {std::move(name), std::vector<double>(static_cast<std::size_t>(Cols())), 0.0, equality});
     return rows_.back();
   }
 
@@ -222,8 +222,7 @@ class Builder {
     double g = 0.0;
     for (const Gas_Share& share : Element_Gases(th_, e)) {
       if (share.gas == 0) continue;
-      g += Gas_Mass_Per_Element(th_, share) *
-           (h_.Ht.Get(share.gas) + th_.Gas_PCS().Get(share.gas));
+      g += Gas_Mass_Per_Element(th_, share) * (h_.Ht.Get(share.gas) + th_.Gas_PCS().Get(share.gas));
     }
     return g;
   }
@@ -248,8 +247,7 @@ class Builder {
       }
       r.a[Col(m)] = a;
     }
-    r.b = (1.0 - Cf_) -
-          R1_ * (R3_ * run_.RYf.Get(p_.Si) + run_.RYf.Get(p_.Fe) * (1.0 - R2_ - R3_));
+    r.b = (1.0 - Cf_) - R1_ * (R3_ * run_.RYf.Get(p_.Si) + run_.RYf.Get(p_.Fe) * (1.0 - R2_ - R3_));
   }
 
   // Mass of element e that the returns bring back per tonne of material m: the share of m's
@@ -286,8 +284,7 @@ class Builder {
       if (e != p_.C) {
         a -= w * (Yf(e, m) * (h_.H2.Get(e) + hdil0_.Get(e) + hred_.Get(e)) +
                   Ys(e, m) * h_.H4.Get(e) / mo);
-        a -= Yg(e, m) * w *
-             (th_.Elt_Gas_Flag().Get(e) ? Gas_Heat(e) : h_.H5.Get(e) / mo);
+        a -= Yg(e, m) * w * (th_.Elt_Gas_Flag().Get(e) ? Gas_Heat(e) : h_.H5.Get(e) / mo);
       }
       // The dissociation heat, counted once for every element.
       a -= w * Dis(e, m) + r * run_.RDis.Get(e);
@@ -310,10 +307,9 @@ class Builder {
     const Vect_Reel& hb = h_.Hb;
     const Vect_Reel& ht = h_.Ht;
     const Vect_Reel& pcs = th_.Gas_PCS();
-    r.a[Col(Blast())] =
-        Blast_O2() * hb.Get(p_.O2) + Blast_N2() * (hb.Get(p_.N2) - ht.Get(p_.N2)) +
-        Blast_H2O() * (hb.Get(p_.H2O) - kBlastWaterKept * ht.Get(p_.H2O) -
-                       kHydrogenFromWater * (ht.Get(p_.H2) + pcs.Get(p_.H2)));
+    r.a[Col(Blast())] = Blast_O2() * hb.Get(p_.O2) + Blast_N2() * (hb.Get(p_.N2) - ht.Get(p_.N2)) +
+                        Blast_H2O() * (hb.Get(p_.H2O) - kBlastWaterKept * ht.Get(p_.H2O) -
+                                       kHydrogenFromWater * (ht.Get(p_.H2) + pcs.Get(p_.H2)));
     r.a[Col(CO())] = -(ht.Get(p_.CO) + pcs.Get(p_.CO));
     r.a[Col(CO2())] = -ht.Get(p_.CO2);
     r.a[Col(Losses())] = -1.0;
@@ -321,15 +317,15 @@ class Builder {
     const int C = p_.C;
     const int Si = p_.Si;
     const double o2_add = model_.Comb_Data().Get(2);
-    r.b = -R1_ * (R2_ * (h_.H1.Get(C) + hred_.Get(C)) + R3_ * (h_.H1.Get(Si) + hred_.Get(Si)) +
-                  Dil(R2_, R3_)) +
-          R1_ * R3_ *
-              (run_.RDis.Get(Si) +
-               run_.RYf.Get(Si) * (h_.H2.Get(Si) + hred_.Get(Si) + hdil0_.Get(Si)) +
-               (run_.RYs.Get(Si) * h_.H4.Get(Si) + run_.RYg.Get(Si) * h_.H5.Get(Si)) /
-                   mo_.Get(Si)) +
-          Cf_ * (h_.H2.Get(C) + hred_.Get(C)) + Dil(Cf_, Sif_) - hdil0_.Get(Si) * Sif_ +
-          (E_Out() - E_In()) * R1_ * (1.0 - R2_ - R3_) - o2_add * hb.Get(p_.O2);
+    r.b =
+        -R1_ * (R2_ * (h_.H1.Get(C) + hred_.Get(C)) + R3_ * (h_.H1.Get(Si) + hred_.Get(Si)) +
+                Dil(R2_, R3_)) +
+        R1_ * R3_ *
+            (run_.RDis.Get(Si) +
+             run_.RYf.Get(Si) * (h_.H2.Get(Si) + hred_.Get(Si) + hdil0_.Get(Si)) +
+             (run_.RYs.Get(Si) * h_.H4.Get(Si) + run_.RYg.Get(Si) * h_.H5.Get(Si)) / mo_.Get(Si)) +
+        Cf_ * (h_.H2.Get(C) + hred_.Get(C)) + Dil(Cf_, Sif_) - hdil0_.Get(Si) * Sif_ +
+        (E_Out() - E_In()) * R1_ * (1.0 - R2_ - R3_) - o2_add * hb.Get(p_.O2);
   }
 
   void Loss_Row() {

@@ -43,10 +43,10 @@ struct Charge_Programme {
 };
 
 // Thresholds of the conditional rows.
-inline constexpr double kLimitSet = 1e-13;       // scrap shares and equivalents
-inline constexpr double kMinimumSet = 1e-6;      // a material's minimum
-inline constexpr double kMaximumSet = 20.0;      // a material's maximum below this gets a row
-inline constexpr double kMaximumMargin = 1e-6;   // a maximum at its minimum or at 0 is widened
+inline constexpr double kLimitSet = 1e-13;      // scrap shares and equivalents
+inline constexpr double kMinimumSet = 1e-6;     // a material's minimum
+inline constexpr double kMaximumSet = 20.0;     // a material's maximum below this gets a row
+inline constexpr double kMaximumMargin = 1e-6;  // a maximum at its minimum or at 0 is widened
 
 // The place of material m in the study (its entry of Sel_Names, its price and bounds); the
 // run's own order when the run has no selection map.

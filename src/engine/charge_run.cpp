@@ -30,7 +30,7 @@ Charge_Run::~Charge_Run() {
   Restore();
 }
 
-void Charge_Run::Prepare() {
+Run_Outcome Charge_Run::Prepare() {
   Thermo_Base& thermo = *sources_.thermo;
   positions_ = Find_Bed_Positions(thermo);
   Extracted_Materials extracted =
@@ -41,9 +41,12 @@ void Charge_Run::Prepare() {
   materials.n_pig = extracted.n_pig;
   materials.n_add = extracted.n_add;
   Map_Selection();
-  Rd_Ox_Th(thermo, model_, extracted.gangue_col, materials);
+  Run_Outcome outcome;
+  outcome.material_fault = Rd_Ox_Th(thermo, model_, extracted.gangue_col, materials);
+  if (!outcome.Solved()) return outcome;
   Evaluate_Enthalpies(thermo, model_.Temp_Data(), enthalpies);
   Install_Base(true);
+  return outcome;
 }
 
 // Each material's place among the study's names: a name left out of the extraction leaves
@@ -95,13 +98,20 @@ Solution Charge_Run::Solve(const Build_Function& build) {
     return s;
   }
   std::int16_t code = 0;
-  s.x = Simplexe(programme->A, programme->c, programme->b, programme->n_eq, code, true);
+  if (!warm_starts_) series_.Forget();
+  s.x = series_.Solve(programme->A, programme->c, programme->b, programme->n_eq, code);
   s.outcome.code = code;
   if (code != 0) s.x.reset();
   s.c = std::make_unique<Vect_Reel>();
   s.c->Assign(programme->c);
   Install_Base(false);
   return s;
+}
+
+std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
+  auto programme = Build(build);
+  Install_Base(false);
+  return programme;
 }
 
 void Charge_Run::Restore() {

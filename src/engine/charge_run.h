@@ -10,6 +10,7 @@
 #include "engine/result_quantities.h"
 #include "engine/run_outcome.h"
 #include "engine/run_results.h"
+#include "engine/simplexe.h"
 
 namespace meltora {
 
@@ -48,8 +49,7 @@ struct Returns_Value {
 
 class Charge_Run {
  public:
-  using Build_Function =
-      std::function<std::unique_ptr<Charge_Programme>(const Programme_Inputs&)>;
+  using Build_Function = std::function<std::unique_ptr<Charge_Programme>(const Programme_Inputs&)>;
 
   Charge_Run(const Run_Sources& sources, Project_Model& model);
   ~Charge_Run();
@@ -58,15 +58,23 @@ class Charge_Run {
 
   // Takes the preselected materials out of the bases, prepares their per-material data and
   // evaluates the enthalpies; the per-material matrices then stand in the database's working
-  // places. A missing element or gas, or a missing silicon class, is a fatal error.
-  void Prepare();
+  // places. A missing element or gas, or a missing silicon class, is a fatal error; a scrap
+  // whose analysis cannot be oxidised ends the preparation with its message in the outcome.
+  Run_Outcome Prepare();
 
   // The programme at the study's current returns rate: the returns adjustment installs the
   // working state and yields, then `build` makes the programme. Null when the returns cannot
   // settle at that rate.
   std::unique_ptr<Charge_Programme> Build(const Build_Function& build);
-  // One solve: Build, Simplexe, and the base matrices take their places again.
+  // One solve: Build, Simplexe, and the base matrices take their places again. Each solve
+  // starts from the optimal basis of the run's previous one when that is still a feasible
+  // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
+  void Set_Warm_Starts(bool on) { warm_starts_ = on; }
+  // Build, then the base matrices take their places again: the programme alone.
+  std::unique_ptr<Charge_Programme> Rebuild(const Build_Function& build);
+  // The optimal basis, dual values and reduced costs of the last solve; empty when it failed.
+  const Simplex_Optimum& Last_Optimum() const { return series_.Optimum(); }
 
   // The class matrices of the database back in their places (also on destruction).
   void Restore();
@@ -98,6 +106,8 @@ class Charge_Run {
   Run_Sources sources_;
   Project_Model& model_;
   Bed_Positions positions_;
+  Simplex_Series series_;
+  bool warm_starts_ = true;
 };
 
 // Puts the class matrices of the database back when a computation ends, however it ends.

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/bed_positions.h"
 #include "engine/simplexe.h"
 #include "foundation/matrices.h"
-#include "text/messages.h"
+#include "platform/encoding.h"
 #include "thermo/thermo_base.h"
 
 namespace meltora {
@@ -86,16 +87,23 @@ struct Oxidation_Programme {
   std::int16_t n_eq = 0;
 };
 
+// How far the programme is loosened when it has no solution, step by step: first the silicon
+// beyond 0.3 % may stay metal (a silicon steel or cast-iron scrap), then only the oxygen
+// balance must close and the whole catch-all may lend its oxygen.
+enum class Relaxation { None, Silicon_Floor, Oxygen_Balance_Only };
+
 // Variables x1..x4: oxidised fractions of Fe, Si, Al and H; x5: catch-all oxide.
 void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f, double si_keep,
-           const Vect_Reel& hred, Oxidation_Programme& p) {
+           const Vect_Reel& hred, Relaxation relax, Oxidation_Programme& p) {
   double d = 0.0;
   double c = 1.0;
   if (f.u > kTiny) {
     d = f.t / f.u;
     c = (x_content + f.t) / f.u;
   }
-  const bool both = d >= kOxygenShare && c <= kCatchAllShare;
+  const bool balances_hold = d >= kOxygenShare && c <= kCatchAllShare;
+  const bool both = balances_hold && relax != Relaxation::Oxygen_Balance_Only;
+  const bool whole_catch_all = balances_hold || relax == Relaxation::Oxygen_Balance_Only;
   const int rows = both ? 8 : 7;
   p.A.SetSize(rows, 5);
   p.b.SetCount(rows);
@@ -119,17 +127,14 @@ void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f
   // A scrap without silicon keeps none to oxidise: x2 is held at 0.
   const double si = m[1].a;
   const double si_max = si > 0.0 ? 1.0 - si_keep / si : 0.0;
-  const double si_min_neg = si > 0.0 ? kSiOxideFloor / si - 1.0 : 0.0;
+  const double si_min_neg = si > 0.0 && relax == Relaxation::None ? kSiOxideFloor / si - 1.0 : 0.0;
   const struct {
     int var;
     double coef;
     double bound;
-  } limits[] = {{2, 1.0, si_max},
-                {2, -1.0, si_min_neg},
-                {1, 1.0, 1.0},
-                {3, 1.0, kAlOxidisedMax},
-                {4, 1.0, 1.0},
-                {5, 1.0, both ? x_content : 0.5 * x_content}};
+  } limits[] = {{2, 1.0, si_max}, {2, -1.0, si_min_neg},
+                {1, 1.0, 1.0},    {3, 1.0, kAlOxidisedMax},
+                {4, 1.0, 1.0},    {5, 1.0, whole_catch_all ? x_content : 0.5 * x_content}};
   for (const auto& limit : limits) {
     ++r;
     p.A.Put(r, limit.var, limit.coef);
@@ -137,10 +142,27 @@ void Build(const std::array<Metal, 4>& m, double x_content, const Free_Oxygen& f
   }
 }
 
+// Why even the loosest programme has no solution: the free oxygen is either more than the
+// metals can bind or short of what the oxides of the oxidised group need.
+std::string Fault_Text(std::int16_t code, const Free_Oxygen& f) {
+  if (code != kSimplexInfeasible) {
+    return Ansi("calcul de son oxydation impossible (erreur SIMPLEXE n° ") + std::to_string(code) +
+           ").";
+  }
+  if (f.t > 0.0) {
+    return Ansi(
+        "son analyse a plus d'oxygène que son fer, son silicium et son aluminium "
+        "ne peuvent en prendre.");
+  }
+  return Ansi(
+      "son analyse n'a pas assez d'oxygène pour oxyder son calcium, son magnésium, "
+      "son titane, son sodium et son potassium.");
+}
+
 }  // namespace
 
 std::unique_ptr<Vect_Reel> FerrOxyd(Vect_Reel& a, double N, const Thermo_Base& thermo,
-                                    int gangue_col) {
+                                    int gangue_col, std::string& fault) {
   const Bed_Positions p = Find_Bed_Positions(thermo);
   const Vect_Reel& mo = thermo.Elt_Oxide_Ratio();
   const int n = thermo.Elt_Count();
@@ -157,12 +179,20 @@ std::unique_ptr<Vect_Reel> FerrOxyd(Vect_Reel& a, double N, const Thermo_Base& t
 
   const std::array<Metal, 4> metals = {Metal_At(a, mo, p.Fe), Metal_At(a, mo, p.Si),
                                        Metal_At(a, mo, p.Al), Metal_At(a, mo, p.H)};
-  Oxidation_Programme lp;
-  Build(metals, a.Get(p.X), Free_Amounts(a, thermo, p, gangue_col), si_keep,
-        thermo.Elt_Reduction_H(), lp);
+  const Free_Oxygen free = Free_Amounts(a, thermo, p, gangue_col);
+  std::unique_ptr<Vect_Reel> x;
   std::int16_t code = 0;
-  const auto x = Simplexe(lp.A, lp.c, lp.b, lp.n_eq, code, true);
-  if (code != 0) Fatal_Error("Mel_Tool / FerrOxyd", "Pb calcul oxydation ferraille par SIMPLEXE");
+  for (const Relaxation relax :
+       {Relaxation::None, Relaxation::Silicon_Floor, Relaxation::Oxygen_Balance_Only}) {
+    Oxidation_Programme lp;
+    Build(metals, a.Get(p.X), free, si_keep, thermo.Elt_Reduction_H(), relax, lp);
+    x = Simplexe(lp.A, lp.c, lp.b, lp.n_eq, code, true);
+    if (code != kSimplexInfeasible) break;
+  }
+  if (code != kSimplexOptimal) {
+    fault = Fault_Text(code, free);
+    return nullptr;
+  }
   for (int k = 1; k <= 4; ++k) {
     if (metals[k - 1].pos > 0) g->Put(metals[k - 1].pos, x->Get(k));
   }

@@ -18,6 +18,13 @@ void Top_Gas(const Result_Inputs& in, const Vect_Reel& x, Vect_Reel& gases) {
   gases.Assign(r.Gt);
 }
 
+// The top gas of the empty bed, which every column's gas is counted from.
+void Empty_Bed_Gas(const Result_Inputs& in, Vect_Reel& none) {
+  Vect_Reel x;
+  x.SetCount(in.run->Count() + 4);
+  Top_Gas(in, x, none);
+}
+
 }  // namespace
 
 double Top_Gas_Cost(const Valuation_Prices& prices, const Thermo_Base& thermo,
@@ -38,7 +45,7 @@ std::unique_ptr<Vect_Reel> Column_Costs(const Result_Inputs& in) {
   Vect_Reel x;
   x.SetCount(n_mat + 4);
   Vect_Reel none, gases;
-  Top_Gas(in, x, none);
+  Empty_Bed_Gas(in, none);
   for (int j = 1; j <= n_mat + 3; ++j) {
     x.Put(j, 1.0);
     Top_Gas(in, x, gases);
@@ -47,6 +54,12 @@ std::unique_ptr<Vect_Reel> Column_Costs(const Result_Inputs& in) {
     c->Add(j, Top_Gas_Cost(prices, *in.thermo, gases));
   }
   return c;
+}
+
+double Objective_Constant(const Result_Inputs& in) {
+  Vect_Reel none;
+  Empty_Bed_Gas(in, none);
+  return Top_Gas_Cost(Valuation_Of(*in.model), *in.thermo, none);
 }
 
 }  // namespace meltora

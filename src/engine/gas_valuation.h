@@ -21,4 +21,8 @@ double Top_Gas_Cost(const Valuation_Prices& prices, const Thermo_Base& thermo,
 // that the optimum is the total cost that the report prints. The heat losses cost nothing.
 std::unique_ptr<Vect_Reel> Column_Costs(const Result_Inputs& in);
 
+// The cost of the empty bed's top gas, which the column costs leave out: the optimum of the
+// programme plus this constant is the report's total cost.
+double Objective_Constant(const Result_Inputs& in);
+
 }  // namespace meltora

@@ -11,10 +11,17 @@ namespace meltora {
 struct LP_Names {
   std::vector<std::string> columns;  // one per column of A (Windows-1252)
   std::vector<std::string> rows;     // one per row of A
+  // For people: what each row and column is, written as comments (Windows-1252 here, UTF-8
+  // in the file); missing ones are left out.
+  std::vector<std::string> row_labels;
+  std::vector<std::string> column_labels;
+  // What the objective leaves out: the optimum plus this constant is the bed's total cost.
+  double objective_constant = 0.0;
 };
 
-// The LP text. Names are made valid and unique (characters the format refuses become "_");
-// missing names become x<j> and r<i>.
+// The LP text. Names are made valid and unique: accented letters lose their accents, other
+// characters the format refuses become "_"; missing names become x<j> and r<i>. A comment
+// gives the objective's constant, the columns' labels and, above each row, its label.
 std::string LP_Text(const Mat_Reel& A, const Vect_Reel& b, const Vect_Reel& c, int n_eq,
                     const LP_Names& names);
 

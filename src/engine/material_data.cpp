@@ -110,10 +110,17 @@ int Silicon_Class(const Thermo_Base& thermo, const char* category_text, const ch
   return k;
 }
 
-void Prepare_Scrap(const Thermo_Base& thermo, const Project_Model& model, const Bed_Positions& p,
-                   int gangue_col, Run_Materials& run, int m) {
+// False, with the message in `fault`, when the scrap's analysis cannot be oxidised.
+bool Prepare_Scrap(const Thermo_Base& thermo, const Project_Model& model, const Bed_Positions& p,
+                   int gangue_col, Run_Materials& run, int m, std::string& fault) {
   Material_Columns c = Columns_Of(run, m);
-  const auto g = FerrOxyd(Composition(run, m), kScrapMetalShare, thermo, gangue_col);
+  std::string why;
+  const auto g = FerrOxyd(Composition(run, m), kScrapMetalShare, thermo, gangue_col, why);
+  if (!g) {
+    const auto& names = static_cast<const Name_List&>(run.compositions->Attached());
+    fault = Ansi("Ferraille ") + Trimmed(names.Get(m)) + " : " + why;
+    return false;
+  }
   c.St.Assign(*g);
   Take_Class(thermo, kScrapClass, c, false);
   Copy_Class_Column(thermo.Reference_Matrix(Class_Kind::Dissociation_H), kScrapClass, c.Dis);
@@ -127,6 +134,7 @@ void Prepare_Scrap(const Thermo_Base& thermo, const Project_Model& model, const 
     c.Yf.Add(e, -moved);
     c.Ys.Add(e, moved);
   }
+  return true;
 }
 
 // The data a pig iron gets, also those of the returns.
@@ -142,9 +150,8 @@ struct Silicon_Classes {
   int silicon_carbide = 0;
 };
 
-void Prepare_Addition(const Thermo_Base& thermo, const Project_Model& model,
-                      const Bed_Positions& p, const Silicon_Classes& si, Run_Materials& run,
-                      int m) {
+void Prepare_Addition(const Thermo_Base& thermo, const Project_Model& model, const Bed_Positions& p,
+                      const Silicon_Classes& si, Run_Materials& run, int m) {
   Material_Columns c = Columns_Of(run, m);
   const int k = run.classes.Get(m);
   Take_Class(thermo, k, c, true);
@@ -179,8 +186,8 @@ double Nominal_Content(std::string_view name) {
   return Str_To_Real(last) / 100.0;
 }
 
-void Rd_Ox_Th(const Thermo_Base& thermo, const Project_Model& model, int gangue_col,
-              Run_Materials& run) {
+std::string Rd_Ox_Th(const Thermo_Base& thermo, const Project_Model& model, int gangue_col,
+                     Run_Materials& run) {
   const Silicon_Classes si{
       Silicon_Class(thermo, "Ferro silicium",
                     "Pas de ferro silicium dans base de données thermo-chimiques."),
@@ -189,10 +196,12 @@ void Rd_Ox_Th(const Thermo_Base& thermo, const Project_Model& model, int gangue_
   const Bed_Positions p = Find_Bed_Positions(thermo);
   const int n = thermo.Elt_Count();
   const auto& names = static_cast<const Name_List&>(run.compositions->Attached());
-  run.classes.Assign(
-      *Mk_Rg_Cm(names, run.n_scrap, run.n_pig, run.n_add, thermo.Class_Names()));
+  run.classes.Assign(*Mk_Rg_Cm(names, run.n_scrap, run.n_pig, run.n_add, thermo.Class_Names()));
   Size_Matrices(run, n);
-  for (int m = 1; m <= run.n_scrap; ++m) Prepare_Scrap(thermo, model, p, gangue_col, run, m);
+  std::string fault;
+  for (int m = 1; m <= run.n_scrap; ++m) {
+    if (!Prepare_Scrap(thermo, model, p, gangue_col, run, m, fault)) return fault;
+  }
   for (int m = run.n_scrap + 1; m <= run.n_scrap + run.n_pig; ++m) {
     Material_Columns c = Columns_Of(run, m);
     Pig_Iron_Data(thermo, model, c);
@@ -202,6 +211,7 @@ void Rd_Ox_Th(const Thermo_Base& thermo, const Project_Model& model, int gangue_
     Prepare_Addition(thermo, model, p, si, run, m);
   }
   Pig_Iron_Data(thermo, model, {run.RSt, run.RDis, run.RYf, run.RYs, run.RYg});
+  return fault;
 }
 
 }  // namespace meltora

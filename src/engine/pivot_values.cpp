@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/charge_run.h"
+#include "engine/study_values.h"
 #include "materials/element_groups.h"
 #include "platform/encoding.h"
 #include "project/project_model.h"
@@ -12,8 +13,8 @@
 namespace meltora {
 namespace {
 
-constexpr double kPresent = 1e-5;     // a material above this is in the bed
-constexpr double kChange = 1e-6;      // relative change of the bed
+constexpr double kPresent = 1e-5;  // a material above this is in the bed
+constexpr double kChange = 1e-6;   // relative change of the bed
 constexpr double kNoDerivative = 1e-50;
 
 // The reference material's place in the run: the material at the study's Ref_Index, or the
@@ -55,9 +56,9 @@ class Trace_Rows {
       traces.Put(++r, k, 1.0 - P.Get(p.Fe) - P.Get(p.C) - P.Get(p.Si));
     }
     for (int c = 1; c <= model.Constraint_Count(); ++c) {
-      traces.Put(++r, k,
-                 Equivalent_Index(model.Constraint_Names(c), model.Constraint_Coefs(c), elements,
-                                  P));
+      traces.Put(
+          ++r, k,
+          Equivalent_Index(model.Constraint_Names(c), model.Constraint_Coefs(c), elements, P));
     }
   }
 
@@ -97,8 +98,8 @@ class Pivot_Table {
     for (int j = 1; j <= out_.M; ++j) {
       const double dx = out_.Piv_Lits.Get(j, j + 1);
       if (j == ref || !(dx > kNoDerivative)) continue;
-      const double value = (out_.Piv_Cout.Get(ref + 1) - out_.Piv_Cout.Get(j + 1)) / dx +
-                           prices_->Get(j);
+      const double value =
+          (out_.Piv_Cout.Get(ref + 1) - out_.Piv_Cout.Get(j + 1)) / dx + prices_->Get(j);
       out_.Piv_Valeur.Put(j, value);
       out_.Piv_Ecart.Put(j, value - out_.Piv_Valeur.Get(ref));
     }
@@ -121,8 +122,7 @@ void Iron_Of(const Charge_Run& run, const Vect_Reel& x, Bed_Results& r) {
 }
 
 // (v[i] × (1 + delta) − ref(i)) / delta, element by element.
-std::unique_ptr<Vect_Reel> Derivative(const Vect_Reel& v, const Mat_Reel& ref_table,
-                                      double delta) {
+std::unique_ptr<Vect_Reel> Derivative(const Vect_Reel& v, const Mat_Reel& ref_table, double delta) {
   auto d = std::make_unique<Vect_Reel>();
   d->SetCount(v.GetCount());
   for (int i = 1; i <= v.GetCount(); ++i) {
@@ -139,16 +139,38 @@ std::string Pivot_Failure_Caption(Pivot_Search search) {
              : Ansi("Recherche lit de référence sans résultat");
 }
 
-Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
+// The study's values whose rows the full programme has and the pivot programme has not.
+std::vector<Study_Value> Left_Out(Charge_Run& run) {
+  std::vector<Study_Value> out;
+  const auto full = run.Rebuild(BuildProgramme);
+  Vect_Reel none;
+  none.SetCount(run.Metallic_Count());
+  const auto pivot =
+      run.Rebuild([&none](const Programme_Inputs& in) { return BuildPivotProgramme(in, 0, none); });
+  if (!full || !pivot) return out;
+  for (const Study_Value& v : Study_Values(run, *full)) {
+    if (Row_Of(*pivot, v.row) == 0) out.push_back(v);
+  }
+  return out;
+}
+
+Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out, Bed_Insight* insight) {
   const Restore_On_Exit restore(run);
-  run.Prepare();
+  if (const Run_Outcome prepared = run.Prepare(); !prepared.Solved()) {
+    return Failed(Pivot_Search::Reference, prepared);
+  }
   Returns_Rate rate(run.Model());
   const double r1 = rate.Initial();
   Pivot_Table table(run, out);
   const int M = out.M;
 
   Solution s = run.Solve(BuildProgramme);
-  if (!s.outcome.Solved()) return Failed(Pivot_Search::Reference, s.outcome);
+  if (!s.outcome.Solved()) {
+    Explain_Failure(run, s.outcome, insight);
+    return Failed(Pivot_Search::Reference, s.outcome);
+  }
+  out.reference = Sensitivity_Of(run, *s.x, BuildProgramme);
+  out.left_out = Left_Out(run);
   Vect_Reel& bed = *s.x;
   int k0 = 0;
   for (int j = 1; j <= bed.GetCount() && k0 == 0; ++j) {
@@ -159,9 +181,8 @@ Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
   }
 
   const Vect_Reel& fixed = bed;
-  s = run.Solve([k0, &fixed](const Programme_Inputs& in) {
-    return BuildPivotProgramme(in, k0, fixed);
-  });
+  s = run.Solve(
+      [k0, &fixed](const Programme_Inputs& in) { return BuildPivotProgramme(in, k0, fixed); });
   if (!s.outcome.Solved()) return Failed(Pivot_Search::Practical, s.outcome);
   Bed_Results iron;
   Iron_Of(run, *s.x, iron);
@@ -173,9 +194,8 @@ Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out) {
     const double delta = out.Piv_Lits.Get(j, 1) > kPresent ? -kChange : kChange;
     for (int i = 1; i <= M; ++i) q.Put(i, out.Piv_Lits.Get(i, 1) / (1.0 + delta));
     rate.Set(r1 / (1.0 + delta));
-    Solution change = run.Solve([j, &q](const Programme_Inputs& in) {
-      return BuildPivotProgramme(in, j, q);
-    });
+    Solution change =
+        run.Solve([j, &q](const Programme_Inputs& in) { return BuildPivotProgramme(in, j, q); });
     if (change.outcome.Solved()) {
       Iron_Of(run, *change.x, iron);
       table.Store(j + 1, *Derivative(*change.x, out.Piv_Lits, delta),

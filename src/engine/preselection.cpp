@@ -117,10 +117,9 @@ void UpdatePreselection(Project_Model& model, const Base_Choice& scrap, const Ba
     const std::string& name = now.names.Get(m);
     lines->Put(k + kFamilyLines, name);
     // An addition selected before keeps its own yield line, found by its name.
-    const int old_line =
-        had_yields && previous.Find_Name(name, true) > 0
-            ? model.Yield_Names().Find_Name(name, true)
-            : 0;
+    const int old_line = had_yields && previous.Find_Name(name, true) > 0
+                             ? model.Yield_Names().Find_Name(name, true)
+                             : 0;
     if (old_line > 0) {
       Copy_Yield_Line(model.Yield_Matrix(), old_line, *yields, k + kFamilyLines);
     } else {

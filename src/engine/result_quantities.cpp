@@ -45,7 +45,8 @@ void Calc_Fonte(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const int n = th.Elt_Count();
   auto iron_from_materials = [&](int e) {
     double s = 0.0;
-    for (int j = 1; j <= run.Count(); ++j) s += X.Get(j) * run.Yf.Get(e, j) * Composition(run, j).Get(e);
+    for (int j = 1; j <= run.Count(); ++j)
+      s += X.Get(j) * run.Yf.Get(e, j) * Composition(run, j).Get(e);
     return s;
   };
   out.P.SetCount(n);
@@ -74,7 +75,8 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     double s = R1 * out.Q.Get(e) * run.RYs.Get(e);
-    for (int j = 1; j <= run.Count(); ++j) s += X.Get(j) * Composition(run, j).Get(e) * run.Ys.Get(e, j);
+    for (int j = 1; j <= run.Count(); ++j)
+      s += X.Get(j) * Composition(run, j).Get(e) * run.Ys.Get(e, j);
     out.S.Put(e, s / mo.Get(e));
   }
   out.Basicity = Indice_Basicite(th, out.S);

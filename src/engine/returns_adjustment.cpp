@@ -12,7 +12,8 @@ std::unique_ptr<Mat_Reel> Matrix_Copy(const Mat_Reel& m) {
 
 Working_Matrices Adjust_Returns(const Run_Materials& run, double R1, double R4,
                                 const Bed_Positions& p) {
-  Working_Matrices w{Matrix_Copy(run.St), Matrix_Copy(run.Yf), Matrix_Copy(run.Ys), Matrix_Copy(run.Yg)};
+  Working_Matrices w{Matrix_Copy(run.St), Matrix_Copy(run.Yf), Matrix_Copy(run.Ys),
+                     Matrix_Copy(run.Yg)};
   const double rho = R1 * R4;
   for (int e = 1; e <= run.St.GetRows(); ++e) {
     if (Base_Element(e, p)) continue;

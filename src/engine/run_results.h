@@ -38,14 +38,14 @@ struct Run_Materials {
 
 // The physical results of a solution, per unit mass of liquid iron.
 struct Bed_Results {
-  Vect_Reel P;       // iron composition (mass fractions)
-  Vect_Reel Q;       // returns composition
-  Vect_Reel S;       // oxide of each element in the slag
+  Vect_Reel P;            // iron composition (mass fractions)
+  Vect_Reel Q;            // returns composition
+  Vect_Reel S;            // oxide of each element in the slag
   double Basicity = 0.0;  // basicity index of the slag: (CaO + MnO + MgO) / (SiO2 + Al2O3)
-  Vect_Reel Gt;      // top gas, mass per species
-  Vect_Reel Go;      // dust: oxides of non-gaseous elements carried by the top gas
-  Vect_Reel GtFrac;  // top-gas molar fractions
-  double Vt = 0.0;   // top-gas normal volume
+  Vect_Reel Gt;           // top gas, mass per species
+  Vect_Reel Go;           // dust: oxides of non-gaseous elements carried by the top gas
+  Vect_Reel GtFrac;       // top-gas molar fractions
+  double Vt = 0.0;        // top-gas normal volume
   double Rho_t = 0.0;
   Vect_Reel Gb;      // blast composition by mass (sums to 1)
   double Mb = 0.0;   // blast mass, oxygen injection included

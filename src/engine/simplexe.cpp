@@ -3,25 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/resout.h"
+#include "engine/basis_factors.h"
 
 namespace meltora {
 namespace {
 
+// The tests below are made in the programme scaled by rows: each row divided by its largest
+// caller's entry, each slack or artificial variable measured in the units of its scaled row,
+// so that a row written at 1e-10 is judged as one written at 1.
+
 // A reduced cost counts as negative only below −kReducedCostTolerance × max(1, max |c_j|):
 // rounding leaves reduced costs of the order of −1e-16 that are zero.
 constexpr double kReducedCostTolerance = 1e-9;
-// A basic value counts as positive only above this.
-constexpr double kPositivityThreshold = 1e-50;
 // Entries of a direction B⁻¹a_j, or of a row of B⁻¹A, up to this share of the largest
 // magnitude involved are rounding noise: they neither bound a step nor serve as a pivot.
 constexpr double kDirectionNoise = 1e-9;
-constexpr int kIterationLimit = 200;
-constexpr int kDegenerateLimit = 50;
-// Phase 1 ended at its optimum with an artificial column still basic at a positive value.
-constexpr std::int16_t kArtificialStillBasic = 7;
+// Basic values down to −this count as feasible; the ratio test may choose among rows that
+// bound the step within it, for the largest pivot.
+constexpr double kFeasibilityTolerance = 1e-9;
 // An artificial value counts as zero up to this share of max(1, max |b_i|).
 constexpr double kArtificialZero = 1e-9;
+// A solve whose residual exceeds this share of the magnitudes involved calls for a fresh
+// elimination of the basis.
+constexpr double kResidualTolerance = 1e-10;
+// The updated factors are checked every so many exchanges.
+constexpr int kUpdatesBetweenChecks = 8;
+// The limits of a phase grow with the programme: so many iterations, and so many consecutive
+// degenerate exchanges, per row and column.
+constexpr int kIterationsPerDimension = 20;
+constexpr int kDegenerateExchangesPerDimension = 2;
+// After this many consecutive degenerate exchanges, the entering and leaving columns are the
+// lowest-numbered candidates (Bland's rule), which cannot cycle.
+constexpr int kDegenerateRunBeforeBland = 10;
+// Phase 1 ended at its optimum with an artificial column still basic at a positive value.
+constexpr std::int16_t kArtificialStillBasic = 7;
+// A final scaled value below this share of max(1, max |b_i|) is rounding residue of zero.
+constexpr double kResidue = 1e-13;
 
 // Appends a column that holds `value` in `row` and zeros elsewhere.
 void Append_Unit_Column(Mat_Reel& A, int row, double value) {
@@ -35,23 +52,104 @@ void Delete_Last_Columns(Mat_Reel& A, int count) {
   for (int k = 0; k < count; ++k) A.DeleteColumn(A.GetCols());
 }
 
-double Largest_Magnitude(const Vect_Reel& v) {
-  double largest = 0.0;
-  for (double e : v.Elements()) largest = std::max(largest, std::fabs(e));
-  return largest;
-}
-
 void Delete_Last_Elements(Vect_Reel& v, int count) {
   for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
 }
 
+// The programme as the phases see it: A with its slack and artificial columns, b, and the
+// scales of the rows and of the unit columns.
+struct Working_Programme {
+  Working_Programme(Mat_Reel& a, const Vect_Reel& rhs, int caller_columns)
+      : A(a), b(rhs), m(a.GetRows()), n(caller_columns) {
+    std::vector<double> largest(static_cast<std::size_t>(m), 0.0);
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      for (int i = 0; i < m; ++i) {
+        largest[static_cast<std::size_t>(i)] =
+            std::max(largest[static_cast<std::size_t>(i)], std::fabs(column[i]));
+      }
+    }
+    for (int j = 1; j <= n; ++j) {
+      const double* column = A.Column(j).Elements().data();
+      std::vector<int> rows;
+      for (int i = 0; i < m; ++i) {
+        if (column[i] != 0.0) rows.push_back(i);
+      }
+      pattern.push_back(std::move(rows));
+    }
+    row_scale.assign(static_cast<std::size_t>(m), 1.0);
+    for (int i = 0; i < m; ++i) {
+      const double l = largest[static_cast<std::size_t>(i)];
+      if (l > 0.0 && std::isfinite(l)) {
+        row_scale[static_cast<std::size_t>(i)] = std::ldexp(1.0, -std::ilogb(l));
+      }
+    }
+  }
+  // Appends the unit column of a slack or artificial variable of row i.
+  void Append_Unit(int i, double value) {
+    Append_Unit_Column(A, i, value);
+    unit_row.push_back(i);
+    pattern.push_back({i - 1});
+  }
+  void Delete_Column(int j) {
+    A.DeleteColumn(j);
+    unit_row.erase(unit_row.begin() + (j - n - 1));
+    pattern.erase(pattern.begin() + (j - 1));
+  }
+  // The rows (from 0) where column j has non-zeros.
+  const std::vector<int>& Pattern(int j) const { return pattern[static_cast<std::size_t>(j - 1)]; }
+  // A(:, j) · y, over the non-zeros of the column (the same sum as over all rows).
+  double Dot(int j, const double* y) const {
+    const double* a = A.Column(j).Elements().data();
+    double s = 0.0;
+    for (int i : Pattern(j)) s += a[i] * y[i];
+    return s;
+  }
+  // How many scaled units one unit of the variable of column j is.
+  double Scale(int j) const {
+    return j <= n ? 1.0 : Row_Scale(unit_row[static_cast<std::size_t>(j - n - 1)]);
+  }
+  double Row_Scale(int i) const { return row_scale[static_cast<std::size_t>(i - 1)]; }
+  // max(1, max |b_i|) in the scaled rows.
+  double Largest_Scaled_Rhs() const {
+    double largest = 1.0;
+    for (int i = 1; i <= m; ++i) largest = std::max(largest, std::fabs(b.Get(i)) * Row_Scale(i));
+    return largest;
+  }
+
+  Mat_Reel& A;
+  const Vect_Reel& b;
+  const int m;
+  const int n;                            // the caller's columns
+  std::vector<double> row_scale;          // a power of 2 near 1 / the row's largest caller's entry
+  std::vector<int> unit_row;              // the row of column n + 1, n + 2, ...
+  std::vector<std::vector<int>> pattern;  // per column
+};
+
 // One phase of the revised simplex method over the first `columns` columns of A, from the
-// basis and the values it is given, which it leaves at the last basis reached.
+// basis it is given, which it leaves at the last basis reached. Columns beyond `real` are
+// artificial; basic columns beyond `columns` are artificial columns kept on implied rows.
 class Phase {
  public:
-  Phase(Mat_Reel& A, const Vect_Reel& c, Vect_Reel& x, Vect_Ent& basis, int columns)
-      : A_(A), c_(c), x_(x), basis_(basis), m_(A.GetRows()), columns_(columns) {}
+  Phase(Working_Programme& p, const Vect_Reel& c, Vect_Reel& x, Vect_Ent& basis,
+        Basis_Factors& factors, int real, int columns)
+      : P_(p),
+        c_(c),
+        x_(x),
+        basis_(basis),
+        factors_(factors),
+        m_(p.m),
+        real_(real),
+        columns_(columns) {
+    const auto m = static_cast<std::size_t>(m_);
+    for (auto* v : {&y_, &u_, &work_, &residual_, &size_, &scaled_}) v->resize(m);
+  }
 
+  // The basis eliminated (or, without `eliminate`, the factors as they are) and its values
+  // B⁻¹b; false on a singular basis.
+  bool Start(bool eliminate);
+  // Every basic value is at least −the feasibility tolerance.
+  bool Feasible() const;
   std::int16_t Run();
   // After Run ended at the optimum: every basic column beyond `columns` (an artificial one,
   // at zero) leaves the basis for a column up to `columns` whose entry in its row of B⁻¹A is
@@ -59,226 +157,379 @@ class Phase {
   // An artificial column for which there is none stays basic: its row is implied by the
   // others. False on a singular basis.
   bool Replace_Artificials(int columns);
+  // The optimal basis in increasing column order, eliminated afresh, with its values B⁻¹b;
+  // rounding residue of zero becomes zero. False on a singular basis.
+  bool Finish();
+  // y = c_B B⁻¹ (costs of kept artificial columns are 0).
+  std::vector<double> Duals();
 
  private:
-  // Simplex multipliers y and the reduced costs d; false on a singular basis.
-  bool Price();
-  // u := the solution of B u = A(:, nonbasic[k]); false on a singular basis.
-  bool Direction(int k);
-  // Ratio test on u: true when the column allows a positive step (theta_ and leaving_ are then
-  // set). A row whose basic value is not positive but whose entry is blocks any step.
-  bool Ratio_Test();
-  bool Has_Positive_Direction() const;
+  int Column_Of(int i) const { return basis_.Get(i + 1); }  // position from 0
+  double X(int i) const { return x_.Get(Column_Of(i)); }
   // Row i holds an artificial column kept from phase 1: it is implied by the other rows, its
   // direction entries are rounding noise, and it never leaves the basis.
-  bool Implied_Row(int i) const { return basis_.Get(i) > columns_; }
-  // The row of the largest u[i] among those with u[i] positive and a basic value that is not
-  // (the first one on ties); 0 when there is none.
-  int Largest_Degenerate_Row() const;
-  // Basic values after a step of theta_ along u.
-  void Step(int entering);
-  // Column nonbasic[q] takes basis position r.
-  void Exchange(int q, int r);
+  bool Implied_Row(int i) const { return Column_Of(i) > columns_; }
+  bool Artificials_At_Zero() const;
+  std::vector<Vect_Reel*> Basis_Columns() const;
+  // The basis eliminated afresh, in the scaled programme; false when it is singular.
+  bool Refactor();
+  void Basic_Values();
+  // Simplex multipliers and the entering column (0 when none lowers the cost).
+  int Price(bool bland);
+  // u := B⁻¹ A(:, j), with a fresh elimination when the updated factors lost accuracy; false
+  // on a singular basis.
+  bool Direction(int j);
+  bool Accurate(int j) const;
+  // The leaving position (from 0) for a step along u, column j entering; -1 when no row
+  // bounds it.
+  int Ratio_Test(int j, bool bland, double& theta) const;
+  // Column nonbasic_[q] takes basis position r (from 0), u being its direction.
+  bool Exchange(std::size_t q, int r);
 
-  Mat_Reel& A_;
+  Working_Programme& P_;
   const Vect_Reel& c_;
   Vect_Reel& x_;
   Vect_Ent& basis_;
+  Basis_Factors& factors_;
   const int m_;
+  const int real_;
   const int columns_;
-  std::unique_ptr<Vect_Ent> nonbasic_;
-  Mat_Reel B_;              // borrows the basic columns of A
-  Resout_Factors factors_;  // of B, in copy mode
-  Vect_Reel cB_, y_, u_, d_;
-  double optimality_threshold_ = 0.0;  // optimal when no reduced cost is below it
-  int most_negative_ = 0;              // position in nonbasic of the most negative d
-  double noise_ = 0.0;                 // direction entries up to this are zero
-  double theta_ = 0.0;
-  int leaving_ = 0;
+  std::vector<int> nonbasic_;
+  std::vector<double> y_, u_, work_;
+  mutable std::vector<double> residual_, size_, scaled_;  // working rows of the checks
+  double threshold_ = 0.0;                                // reduced costs below it are negative
 };
 
-std::int16_t Phase::Run() {
-  nonbasic_ = ComplementIndex(columns_, &basis_);
-  B_.OwnsContents = false;
-  if (m_ > 0) B_.SetSize(m_, m_);
-  for (int i = 1; i <= m_; ++i) B_.SetColumn(i, A_.Column_Ptr(basis_.Get(i)));
-  factors_.Use(B_);
-  cB_.SetCount(m_);
-  y_.SetCount(m_);
-  u_.SetCount(m_);
-  d_.SetCount(nonbasic_->GetCount());
-  double largest_cost = 1.0;
-  for (int j = 1; j <= columns_; ++j) largest_cost = std::max(largest_cost, std::fabs(c_.Get(j)));
-  optimality_threshold_ = -kReducedCostTolerance * largest_cost;
+std::vector<Vect_Reel*> Phase::Basis_Columns() const {
+  std::vector<Vect_Reel*> columns;
+  for (int i = 0; i < m_; ++i) columns.push_back(P_.A.Column_Ptr(Column_Of(i)));
+  return columns;
+}
 
+bool Phase::Refactor() {
+  std::vector<double> column_scale;
+  for (int i = 0; i < m_; ++i) column_scale.push_back(1.0 / P_.Scale(Column_Of(i)));
+  return factors_.Refactor(Basis_Columns(), P_.row_scale, column_scale);
+}
+
+void Phase::Basic_Values() {
+  for (int i = 0; i < m_; ++i) work_[static_cast<std::size_t>(i)] = P_.b.Get(i + 1);
+  factors_.Solve(work_.data());
+  for (int i = 0; i < m_; ++i) x_.Put(Column_Of(i), work_[static_cast<std::size_t>(i)]);
+}
+
+bool Phase::Start(bool eliminate) {
+  if (eliminate && !Refactor()) return false;
+  Basic_Values();
+  double largest_cost = 1.0;
+  for (int j = 1; j <= columns_; ++j) {
+    largest_cost = std::max(largest_cost, std::fabs(c_.Get(j)) / P_.Scale(j));
+  }
+  threshold_ = -kReducedCostTolerance * largest_cost;
+  std::vector<bool> basic(static_cast<std::size_t>(columns_) + 1, false);
+  for (int i = 0; i < m_; ++i) {
+    if (Column_Of(i) <= columns_) basic[static_cast<std::size_t>(Column_Of(i))] = true;
+  }
+  nonbasic_.clear();
+  for (int j = 1; j <= columns_; ++j) {
+    if (!basic[static_cast<std::size_t>(j)]) nonbasic_.push_back(j);
+  }
+  return true;
+}
+
+bool Phase::Feasible() const {
+  for (int i = 0; i < m_; ++i) {
+    if (X(i) * P_.Scale(Column_Of(i)) < -kFeasibilityTolerance) return false;
+  }
+  return true;
+}
+
+bool Phase::Artificials_At_Zero() const {
+  if (real_ == columns_) return false;
+  double sum = 0.0;
+  for (int i = 0; i < m_; ++i) {
+    if (Column_Of(i) > real_) sum += std::fabs(X(i)) * P_.Scale(Column_Of(i));
+  }
+  return sum <= kArtificialZero * P_.Largest_Scaled_Rhs();
+}
+
+std::int16_t Phase::Run() {
+  const int size = m_ + columns_;
+  const int iteration_limit = kIterationsPerDimension * size;
+  const int degenerate_limit = kDegenerateExchangesPerDimension * size;
   int iterations = 0;
   int degenerate_run = 0;
   for (;;) {
-    ++iterations;
-    if (!Price()) return kSimplexSingularBasis;
-    if (most_negative_ == 0) return kSimplexOptimal;
-
+    if (Artificials_At_Zero()) return kSimplexOptimal;
+    const bool bland = degenerate_run >= kDegenerateRunBeforeBland;
+    const int q = Price(bland);
+    if (q < 0) return kSimplexOptimal;
+    if (!Direction(nonbasic_[static_cast<std::size_t>(q)])) return kSimplexSingularBasis;
+    double theta = 0.0;
+    const int r = Ratio_Test(nonbasic_[static_cast<std::size_t>(q)], bland, theta);
     // A column that lowers the cost without bringing any row to its bound proves the
     // programme unbounded.
-    int entering = 0;
-    for (int k = 1; k <= nonbasic_->GetCount() && entering == 0; ++k) {
-      if (d_.Get(k) >= optimality_threshold_) continue;
-      if (!Direction(k)) return kSimplexSingularBasis;
-      if (!Has_Positive_Direction()) return kSimplexUnbounded;
-      if (Ratio_Test()) entering = k;
+    if (r < 0) return kSimplexUnbounded;
+    degenerate_run = theta > 0.0 ? 0 : degenerate_run + 1;
+    if (theta > 0.0) {
+      for (int i = 0; i < m_; ++i) x_.Add(Column_Of(i), -u_[static_cast<std::size_t>(i)] * theta);
     }
-
-    if (entering != 0) {
-      degenerate_run = 0;
-      Step(entering);
-      Exchange(entering, leaving_);
-    } else {  // every candidate is blocked by a row at zero: exchange on such a row
-      ++degenerate_run;
-      if (!Direction(most_negative_)) return kSimplexSingularBasis;
-      Exchange(most_negative_, Largest_Degenerate_Row());
-    }
-    if (degenerate_run > kDegenerateLimit) return kSimplexDegenerateLimit;
-    if (iterations > kIterationLimit) return kSimplexIterationLimit;
+    x_.Put(Column_Of(r), 0.0);
+    x_.Put(nonbasic_[static_cast<std::size_t>(q)], theta);
+    if (!Exchange(static_cast<std::size_t>(q), r)) return kSimplexSingularBasis;
+    ++iterations;
+    if (degenerate_run > degenerate_limit) return kSimplexDegenerateLimit;
+    if (iterations > iteration_limit) return kSimplexIterationLimit;
   }
 }
 
-bool Phase::Price() {
-  for (int i = 1; i <= m_; ++i) cB_.Put(i, c_.Get(basis_.Get(i)));
-  if (factors_.Solve_Transposed(cB_, y_) != kSolved) return false;
-  double dmin = optimality_threshold_;
-  most_negative_ = 0;
-  for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
-    const int j = nonbasic_->Get(k);
-    const double dk = c_.Get(j) - Dot(m_, y_, A_.Column(j));
-    d_.Put(k, dk);
-    if (dk < dmin) {
-      dmin = dk;
-      most_negative_ = k;
+int Phase::Price(bool bland) {
+  for (int i = 0; i < m_; ++i) y_[static_cast<std::size_t>(i)] = c_.Get(Column_Of(i));
+  factors_.Solve_Transposed(y_.data());
+  int best = -1;
+  double best_d = threshold_;
+  for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
+    const int j = nonbasic_[k];
+    const double d = (c_.Get(j) - P_.Dot(j, y_.data())) / P_.Scale(j);
+    if (d >= best_d) continue;
+    if (bland) {
+      if (best < 0 || j < nonbasic_[static_cast<std::size_t>(best)]) best = static_cast<int>(k);
+      continue;
     }
+    best_d = d;
+    best = static_cast<int>(k);
+  }
+  return best;
+}
+
+bool Phase::Accurate(int j) const {
+  const double* a = P_.A.Column(j).Elements().data();
+  std::vector<double>& residual = residual_;
+  std::vector<double>& size = size_;
+  std::copy(a, a + m_, residual.begin());
+  for (int k = 0; k < m_; ++k) size[static_cast<std::size_t>(k)] = std::fabs(a[k]);
+  for (int i = 0; i < m_; ++i) {
+    const double ui = u_[static_cast<std::size_t>(i)];
+    if (ui == 0.0) continue;
+    const double* column = P_.A.Column(Column_Of(i)).Elements().data();
+    for (int k : P_.Pattern(Column_Of(i))) {
+      residual[static_cast<std::size_t>(k)] -= ui * column[k];
+      size[static_cast<std::size_t>(k)] += std::fabs(ui * column[k]);
+    }
+  }
+  for (int k = 0; k < m_; ++k) {
+    if (std::fabs(residual[static_cast<std::size_t>(k)]) >
+        kResidualTolerance * size[static_cast<std::size_t>(k)])
+      return false;
   }
   return true;
 }
 
-bool Phase::Direction(int k) {
-  if (factors_.Solve(A_.Column(nonbasic_->Get(k)), u_) != kSolved) return false;
-  noise_ = kDirectionNoise * std::max(1.0, Largest_Magnitude(u_));
+bool Phase::Direction(int j) {
+  const auto solve = [&] {
+    const double* a = P_.A.Column(j).Elements().data();
+    std::copy(a, a + m_, u_.begin());
+    factors_.Solve(u_.data());
+  };
+  solve();
+  const int updates = factors_.Updates();
+  if (updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
+  if (!Refactor()) return false;
+  Basic_Values();
+  solve();
   return true;
 }
 
-bool Phase::Ratio_Test() {
-  leaving_ = 0;
-  for (int i = 1; i <= m_; ++i) {
-    const double ui = u_.Get(i);
-    const double xi = x_.Get(basis_.Get(i));
-    if (Implied_Row(i) || ui <= noise_) continue;
-    if (xi <= kPositivityThreshold) return false;
-    const double ratio = xi / ui;
-    if (leaving_ == 0 || ratio < theta_) {
-      theta_ = ratio;
-      leaving_ = i;
-    }
+int Phase::Ratio_Test(int j, bool bland, double& theta) const {
+  std::vector<double>& scaled = scaled_;
+  std::fill(scaled.begin(), scaled.end(), 0.0);
+  double largest = 1.0;
+  const double entering_scale = 1.0 / P_.Scale(j);
+  for (int i = 0; i < m_; ++i) {
+    if (Implied_Row(i)) continue;
+    scaled[static_cast<std::size_t>(i)] =
+        u_[static_cast<std::size_t>(i)] * P_.Scale(Column_Of(i)) * entering_scale;
+    largest = std::max(largest, std::fabs(scaled[static_cast<std::size_t>(i)]));
   }
-  return leaving_ != 0;
-}
-
-bool Phase::Has_Positive_Direction() const {
-  for (int i = 1; i <= m_; ++i) {
-    if (!Implied_Row(i) && u_.Get(i) > noise_) return true;
+  const double noise = kDirectionNoise * largest;
+  const auto value = [&](int i) { return std::max(0.0, X(i) * P_.Scale(Column_Of(i))); };
+  // The bound of the step: the smallest ratio, widened by the tolerance unless under Bland's
+  // rule.
+  const double widen = bland ? 0.0 : kFeasibilityTolerance;
+  double bound = 0.0;
+  bool bounded = false;
+  for (int i = 0; i < m_; ++i) {
+    const double ui = scaled[static_cast<std::size_t>(i)];
+    if (Implied_Row(i) || ui <= noise) continue;
+    const double ratio = (value(i) + widen) / ui;
+    if (!bounded || ratio < bound) bound = ratio;
+    bounded = true;
   }
-  return false;
-}
-
-int Phase::Largest_Degenerate_Row() const {
-  int r = 0;
-  for (int i = 1; i <= m_; ++i) {
-    const double ui = u_.Get(i);
-    if (Implied_Row(i) || ui <= noise_) continue;
-    if (x_.Get(basis_.Get(i)) > kPositivityThreshold) continue;
-    if (r == 0 || ui > u_.Get(r)) r = i;
+  if (!bounded) return -1;
+  // Among the rows within the bound: the largest pivot, or under Bland's rule the
+  // lowest-numbered basic column.
+  int r = -1;
+  for (int i = 0; i < m_; ++i) {
+    const double ui = scaled[static_cast<std::size_t>(i)];
+    if (Implied_Row(i) || ui <= noise || value(i) / ui > bound) continue;
+    const bool better =
+        r < 0 || (bland ? Column_Of(i) < Column_Of(r) : ui > scaled[static_cast<std::size_t>(r)]);
+    if (better) r = i;
   }
+  theta = std::max(0.0, X(r)) / u_[static_cast<std::size_t>(r)];
   return r;
 }
 
-void Phase::Step(int entering) {
-  for (int i = 1; i <= m_; ++i) x_.Add(basis_.Get(i), -u_.Get(i) * theta_);
-  x_.Put(basis_.Get(leaving_), 0.0);
-  x_.Put(nonbasic_->Get(entering), theta_);
-}
-
-void Phase::Exchange(int q, int r) {
-  const std::int16_t entering = nonbasic_->Get(q);
-  B_.SetColumn(r, A_.Column_Ptr(entering));
-  factors_.Use(B_);
-  nonbasic_->Put(q, basis_.Get(r));
-  basis_.Put(r, entering);
+bool Phase::Exchange(std::size_t q, int r) {
+  const int entering = nonbasic_[q];
+  nonbasic_[q] = Column_Of(r);
+  basis_.Put(r + 1, static_cast<std::int16_t>(entering));
+  factors_.Update(r, u_);
+  if (!factors_.Refactor_Due()) return true;
+  if (!Refactor()) return false;
+  Basic_Values();
+  return true;
 }
 
 bool Phase::Replace_Artificials(int columns) {
-  Vect_Reel unit, row;
-  unit.SetCount(m_);
-  row.SetCount(m_);
-  for (int r = 1; r <= m_; ++r) {
-    if (basis_.Get(r) <= columns) continue;
-    unit.Put(r, 1.0);
-    const bool solved = factors_.Solve_Transposed(unit, row) == kSolved;  // row r of B⁻¹
-    unit.Put(r, 0.0);
-    if (!solved) return false;
-    const double row_size = Largest_Magnitude(row);
-    int q = 0;
+  for (int r = 0; r < m_; ++r) {
+    const int artificial = Column_Of(r);
+    if (artificial <= columns) continue;
+    std::fill(work_.begin(), work_.end(), 0.0);
+    work_[static_cast<std::size_t>(r)] = 1.0;
+    factors_.Solve_Transposed(work_.data());  // row r of B⁻¹
+    double row_size = 0.0;
+    for (int i = 1; i <= m_; ++i) {
+      row_size =
+          std::max(row_size, std::fabs(work_[static_cast<std::size_t>(i - 1)]) / P_.Row_Scale(i));
+    }
+    row_size *= P_.Scale(artificial);
+    std::size_t q = nonbasic_.size();
     double largest = 0.0;
-    for (int k = 1; k <= nonbasic_->GetCount(); ++k) {
-      const int j = nonbasic_->Get(k);
+    for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
+      const int j = nonbasic_[k];
       if (j > columns) continue;
-      const double entry = std::fabs(Dot(m_, row, A_.Column(j)));
-      const double noise =
-          kDirectionNoise * std::max(1.0, row_size * Largest_Magnitude(A_.Column(j)));
+      const Vect_Reel& a = P_.A.Column(j);
+      double column_size = 0.0;
+      for (int i = 1; i <= m_; ++i)
+        column_size = std::max(column_size, std::fabs(a.Get(i)) * P_.Row_Scale(i));
+      column_size /= P_.Scale(j);
+      const double entry = std::fabs(P_.Dot(j, work_.data())) * P_.Scale(artificial) / P_.Scale(j);
+      const double noise = kDirectionNoise * std::max(1.0, row_size * column_size);
       if (entry > noise && entry > largest) {
         largest = entry;
         q = k;
       }
     }
-    if (q == 0) continue;
-    x_.Put(basis_.Get(r), 0.0);
-    Exchange(q, r);
+    if (q == nonbasic_.size()) continue;
+    if (!Direction(nonbasic_[q])) return false;
+    x_.Put(artificial, 0.0);
+    x_.Put(nonbasic_[q], 0.0);
+    if (!Exchange(q, r)) return false;
   }
   return true;
 }
 
+bool Phase::Finish() {
+  std::vector<int> sorted(static_cast<std::size_t>(m_));
+  for (int i = 0; i < m_; ++i) sorted[static_cast<std::size_t>(i)] = Column_Of(i);
+  const bool in_order = std::is_sorted(sorted.begin(), sorted.end());
+  if (factors_.Updates() > 0 || !in_order) {
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < m_; ++i)
+      basis_.Put(i + 1, static_cast<std::int16_t>(sorted[static_cast<std::size_t>(i)]));
+    if (!Refactor()) return false;
+    Basic_Values();
+  }
+  const double residue = kResidue * P_.Largest_Scaled_Rhs();
+  for (int i = 0; i < m_; ++i) {
+    if (X(i) * P_.Scale(Column_Of(i)) <= residue) x_.Put(Column_Of(i), 0.0);
+  }
+  return true;
+}
+
+std::vector<double> Phase::Duals() {
+  for (int i = 0; i < m_; ++i) {
+    y_[static_cast<std::size_t>(i)] = Column_Of(i) <= columns_ ? c_.Get(Column_Of(i)) : 0.0;
+  }
+  factors_.Solve_Transposed(y_.data());
+  return y_;
+}
+
+// The rows that would start with an artificial column but fix one column alone (an equation
+// or a "≥" bound with a single caller's entry, at a value that is not negative) start with
+// that column basic instead, each column in one row at most: the square programmes that fix
+// most of their columns then need an artificial only on their other rows. Per row, the column
+// (0 for none).
+std::vector<int> Crash(const Working_Programme& P, int nEq) {
+  std::vector<int> count(static_cast<std::size_t>(P.m), 0),
+      single(static_cast<std::size_t>(P.m), 0);
+  for (int j = 1; j <= P.n; ++j) {
+    for (int k : P.Pattern(j)) {
+      ++count[static_cast<std::size_t>(k)];
+      single[static_cast<std::size_t>(k)] = j;
+    }
+  }
+  std::vector<bool> used(static_cast<std::size_t>(P.n) + 1, false);
+  std::vector<int> crash(static_cast<std::size_t>(P.m), 0);
+  for (int i = 1; i <= P.m; ++i) {
+    const double bi = P.b.Get(i);
+    const int j = single[static_cast<std::size_t>(i - 1)];
+    if ((i > nEq && bi >= 0.0) || count[static_cast<std::size_t>(i - 1)] != 1) continue;
+    if (used[static_cast<std::size_t>(j)] || bi / P.A.Get(i, j) < 0.0) continue;
+    used[static_cast<std::size_t>(j)] = true;
+    crash[static_cast<std::size_t>(i - 1)] = j;
+  }
+  return crash;
+}
+
 // Finds a first basis of the `columns` columns of A (the slack columns of the rows after the
-// first nEq last) and leaves it in basis, with its values in x. A "≤" row whose right-hand side
-// is not negative starts from its slack; every other row gets an artificial column. The
-// artificial columns are gone again on return, except those still basic at zero on rows that
-// the others imply: they stay, renumbered from columns + 1, and `kept` says how many.
-std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, Vect_Ent& basis,
-                       int columns, int& kept) {
-  const int m = A.GetRows();
+// first nEq last) and leaves it in basis, with its values in x and its factors. The crash
+// columns start basic in their rows; a "≤" row whose right-hand side, less what the crash
+// columns take, is not negative starts from its slack; every other row gets an artificial
+// column, whose cost is the scale of its row. Phase 1 ends as soon as the
+// artificial values are all zero. The artificial columns are gone again on return, except
+// those still basic at zero on rows that the others imply: they stay, renumbered from
+// columns + 1, and `kept` says how many.
+std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& basis,
+                       Basis_Factors& factors, int columns, int& kept) {
+  const int m = P.m;
   Vect_Reel costs;
   costs.SetCount(columns);
   x.SetCount(columns);
   basis.SetCount(m);
-  double largest_b = 1.0;
+  const std::vector<int> crash = Crash(P, nEq);
+  std::vector<double> rest(static_cast<std::size_t>(m));
+  for (int i = 1; i <= m; ++i) rest[static_cast<std::size_t>(i - 1)] = P.b.Get(i);
   for (int i = 1; i <= m; ++i) {
-    const double bi = b.Get(i);
-    largest_b = std::max(largest_b, std::fabs(bi));
-    if (i > nEq && bi >= 0.0) {
-      const int slack = columns - m + i;
-      basis.Put(i, static_cast<std::int16_t>(slack));
-      x.Put(slack, bi);
+    const int j = crash[static_cast<std::size_t>(i - 1)];
+    if (j == 0) continue;
+    const double xj = P.b.Get(i) / P.A.Get(i, j);
+    for (int k : P.Pattern(j)) rest[static_cast<std::size_t>(k)] -= P.A.Get(k + 1, j) * xj;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const double bi = rest[static_cast<std::size_t>(i - 1)];
+    if (crash[static_cast<std::size_t>(i - 1)] != 0) {
+      basis.Put(i, static_cast<std::int16_t>(crash[static_cast<std::size_t>(i - 1)]));
       continue;
     }
-    Append_Unit_Column(A, i, bi >= 0.0 ? 1.0 : -1.0);
-    costs.Insert(costs.GetCount() + 1, 1.0);
-    x.Insert(x.GetCount() + 1, std::fabs(bi));
+    if (i > nEq && bi >= 0.0) {
+      basis.Put(i, static_cast<std::int16_t>(columns - m + i));
+      continue;
+    }
+    P.Append_Unit(i, bi >= 0.0 ? 1.0 : -1.0);
+    costs.Insert(costs.GetCount() + 1, P.Row_Scale(i));
+    x.Insert(x.GetCount() + 1, 0.0);
     basis.Put(i, static_cast<std::int16_t>(x.GetCount()));
   }
   const int artificials = x.GetCount() - columns;
 
-  Phase phase(A, costs, x, basis, columns + artificials);
-  std::int16_t code = phase.Run();
+  Phase phase(P, costs, x, basis, factors, columns, columns + artificials);
+  std::int16_t code = phase.Start(true) ? phase.Run() : kSimplexSingularBasis;
+  const double zero = kArtificialZero * P.Largest_Scaled_Rhs();
   for (int i = 1; i <= m && code == kSimplexOptimal; ++i) {
-    if (basis.Get(i) > columns && x.Get(basis.Get(i)) > kArtificialZero * largest_b) {
-      code = kArtificialStillBasic;
-    }
+    const int j = basis.Get(i);
+    if (j > columns && std::fabs(x.Get(j)) * P.Scale(j) > zero) code = kArtificialStillBasic;
   }
   if (code == kSimplexOptimal && !phase.Replace_Artificials(columns)) code = kSimplexSingularBasis;
 
@@ -290,7 +541,7 @@ std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, V
       ++kept;
       continue;
     }
-    A.DeleteColumn(a);
+    P.Delete_Column(a);
     x.Delete(a);
     for (int i = 1; i <= m; ++i) {
       if (basis.Get(i) > a) basis.Put(i, static_cast<std::int16_t>(basis.Get(i) - 1));
@@ -299,37 +550,90 @@ std::int16_t Phase_One(Mat_Reel& A, const Vect_Reel& b, int nEq, Vect_Reel& x, V
   return code;
 }
 
+// Phase 1's ends as Simplexe reports them: a limit or a singular basis says so.
+std::int16_t Phase_One_Code(std::int16_t code) {
+  switch (code) {
+    case kSimplexOptimal:
+    case kSimplexDegenerateLimit:
+    case kSimplexSingularBasis:
+    case kSimplexIterationLimit:
+      return code;
+    default:
+      return kSimplexInfeasible;
+  }
+}
+
 }  // namespace
 
-// The basis solves keep the column objects of B, even through their temporary-file path, so
-// B keeps pointing at the columns of A.
-std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
-                                    std::int16_t& code, bool remove_slacks) {
+std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
+                                               std::int16_t nEq, std::int16_t& code,
+                                               bool remove_slacks) {
   auto x = std::make_unique<Vect_Reel>();
   code = kSimplexBadDimensions;
   const int m = A.GetRows();
   const int n = A.GetCols();
   if (c.GetCount() != n || b.GetCount() != m || nEq < 0 || nEq > m) return x;
 
+  Working_Programme P(A, b, n);
   const int slacks = m - nEq;
   for (int k = nEq + 1; k <= m; ++k) {
-    Append_Unit_Column(A, k, 1.0);
+    P.Append_Unit(k, 1.0);
     c.Insert(c.GetCount() + 1, 0.0);
   }
   const int columns = n + slacks;
 
-  // Artificial columns kept from phase 1 stay basic at zero, with cost 0, and never enter.
+  Basis_Factors factors;
   Vect_Ent basis;
   int kept = 0;
-  if (Phase_One(A, b, nEq, *x, basis, columns, kept) != kSimplexOptimal) {
-    code = kSimplexInfeasible;
-  } else {
-    for (int k = 0; k < kept; ++k) c.Insert(c.GetCount() + 1, 0.0);
-    code = Phase(A, c, *x, basis, columns).Run();
-    Delete_Last_Columns(A, kept);
-    Delete_Last_Elements(c, kept);
-    Delete_Last_Elements(*x, kept);
+  bool warm = false;
+  std::unique_ptr<Phase> last;
+  if (rows_ == m && cols_ == n && equations_ == nEq && !optimum_.basis.empty()) {
+    basis.SetCount(m);
+    for (int i = 0; i < m; ++i) {
+      const int j = optimum_.basis[static_cast<std::size_t>(i)];
+      basis.Put(i + 1, static_cast<std::int16_t>(j <= n ? j : j - nEq));
+    }
+    x->SetCount(columns);
+    last = std::make_unique<Phase>(P, c, *x, basis, factors, columns, columns);
+    warm = last->Start(true) && last->Feasible();
   }
+  optimum_ = {};
+  if (warm) {
+    code = last->Run();
+  } else {
+    x->Reset();
+    code = Phase_One_Code(Phase_One(P, nEq, *x, basis, factors, columns, kept));
+    if (code == kSimplexOptimal) {
+      for (int k = 0; k < kept; ++k) c.Insert(c.GetCount() + 1, 0.0);
+      last = std::make_unique<Phase>(P, c, *x, basis, factors, columns, columns);
+      // Phase 1's factors serve on, unless they read columns that it deleted.
+      code = last->Start(factors.Borrows_Columns()) ? last->Run() : kSimplexSingularBasis;
+    }
+  }
+  if (code == kSimplexOptimal && !last->Finish()) code = kSimplexSingularBasis;
+  if (code == kSimplexOptimal) {
+    optimum_.duals = last->Duals();
+    for (int i = 1; i <= m; ++i) {
+      const int j = basis.Get(i);
+      optimum_.basis.push_back(j <= n ? j : j <= columns ? j + nEq : 0);
+    }
+    for (int j = 1; j <= n; ++j) {
+      optimum_.reduced_costs.push_back(c.Get(j) - P.Dot(j, optimum_.duals.data()));
+    }
+    for (int i = 1; i <= m; ++i) {
+      if (basis.Get(i) <= n)
+        optimum_.reduced_costs[static_cast<std::size_t>(basis.Get(i) - 1)] = 0.0;
+    }
+    const bool complete =
+        std::find(optimum_.basis.begin(), optimum_.basis.end(), 0) == optimum_.basis.end();
+    rows_ = complete ? m : 0;
+    cols_ = n;
+    equations_ = nEq;
+  }
+  last.reset();
+  Delete_Last_Columns(A, kept);
+  Delete_Last_Elements(c, kept);
+  Delete_Last_Elements(*x, kept);
   Delete_Last_Elements(*x, slacks);
   if (code != kSimplexOptimal) x->Reset();
   if (remove_slacks) {
@@ -337,6 +641,17 @@ std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& 
     Delete_Last_Elements(c, slacks);
   }
   return x;
+}
+
+std::unique_ptr<Vect_Reel> Simplex_Series::Solve(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
+                                                 std::int16_t nEq, std::int16_t& code) {
+  return Run(A, c, b, nEq, code, true);
+}
+
+std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
+                                    std::int16_t& code, bool remove_slacks) {
+  Simplex_Series cold;
+  return cold.Run(A, c, b, nEq, code, remove_slacks);
 }
 
 }  // namespace meltora

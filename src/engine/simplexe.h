@@ -5,6 +5,7 @@
 // A "≥" row is passed as a "≤" row with both sides negated.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/matrices.h"
 
@@ -25,5 +26,36 @@ inline constexpr std::int16_t kSimplexIterationLimit = 6;
 // are exactly as they were (without it, the slack columns and their zero costs stay).
 std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                     std::int16_t& code, bool remove_slacks);
+
+// The optimal basis of a solve and what follows from it.
+struct Simplex_Optimum {
+  // Per basis position, the basic column: 1..n a column of A, n + i the slack of row i, 0 an
+  // artificial column kept on a row that the others imply.
+  std::vector<int> basis;
+  std::vector<double> duals;          // y = c_B B⁻¹, one per row
+  std::vector<double> reduced_costs;  // c_j − yᵀ A(:, j), one per column of A
+};
+
+// Solves a series of neighbouring programmes: each solve starts from the optimal basis of the
+// previous one when it is still a feasible basis of the new programme (same size, same
+// equations), and from the slack basis otherwise. The answers are those of Simplexe.
+class Simplex_Series {
+ public:
+  // Simplexe(A, c, b, nEq, code, true) from the last optimal basis.
+  std::unique_ptr<Vect_Reel> Solve(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
+                                   std::int16_t& code);
+  // The optimum of the last solve; meaningful only after code 0.
+  const Simplex_Optimum& Optimum() const { return optimum_; }
+  // Forgets the last basis: the next solve starts cold.
+  void Forget() { optimum_ = {}; }
+
+ private:
+  friend std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel&, Vect_Reel&, const Vect_Reel&, std::int16_t,
+                                             std::int16_t&, bool);
+  std::unique_ptr<Vect_Reel> Run(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
+                                 std::int16_t& code, bool remove_slacks);
+  Simplex_Optimum optimum_;
+  int rows_ = 0, cols_ = 0, equations_ = 0;  // of the programme optimum_ belongs to
+};
 
 }  // namespace meltora

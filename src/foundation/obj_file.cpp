@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "foundation/checksum.h"
 #include "foundation/obj_base.h"
 #include "platform/atomic_file.h"
 #include "platform/file_services.h"
@@ -167,6 +168,16 @@ bool Obj_File::Write_F64(double v) {
   std::uint8_t b[8];
   Put_F64(b, v);
   return Write_Bytes(b, 8);
+}
+
+void Obj_File::Seal() {
+  if (mode_ == kWrite && !write_failed_) bytes_ += Checksum_Record(bytes_);
+}
+
+bool Obj_File::Unseal() {
+  if (mode_ != kRead || pos_ != 0 || !Checksum_Holds(bytes_)) return false;
+  bytes_.resize(bytes_.size() - kChecksumRecordSize);
+  return true;
 }
 
 void Obj_File::Fail_Writes_After(std::size_t after) {

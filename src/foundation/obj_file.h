@@ -48,6 +48,11 @@ class Obj_File {
   bool Write_I32(std::int32_t v);
   bool Write_F64(double v);
 
+  // Compiled files end with a checksum record (foundation/checksum.h). Seal appends it to what
+  // was written; Unseal checks it on what was read and removes it, false when it does not hold.
+  void Seal();
+  bool Unseal();
+
   // Test hook: while set, every write fails once `after` more bytes have been written.
   void Fail_Writes_After(std::size_t after);
   void Clear_Write_Failure();

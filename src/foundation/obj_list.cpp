@@ -3,6 +3,7 @@
 #include "foundation/obj_factory.h"
 #include "foundation/obj_file.h"
 #include "output/print_output.h"
+#include "platform/file_error.h"
 
 namespace meltora {
 namespace {
@@ -26,7 +27,7 @@ Obj_List::~Obj_List() {
 }
 
 std::unique_ptr<Obj_List> Obj_List::CreateFromFile(Obj_Factory* factory, const std::string& path,
-                                                   bool whole) {
+                                                   bool whole, bool sealed) {
   auto list = std::make_unique<Obj_List>(factory);
   list->Status = kStatusLoadFailed;
   if (path.empty()) return list;
@@ -34,6 +35,11 @@ std::unique_ptr<Obj_List> Obj_List::CreateFromFile(Obj_Factory* factory, const s
   file.Open(path, Obj_File::kRead, *list);
   if (list->Status != kStatusOk) return list;
   list->Status = kStatusLoadFailed;
+  if (sealed && !file.Unseal()) {
+    Set_File_Error(kErrorDamaged);
+    file.Discard();
+    return list;
+  }
   std::uint16_t code = 0;
   if (file.Read_U16(code) && code == 11) {
     if (whole) {
@@ -174,12 +180,12 @@ bool Holds_List(const std::string& path) {
 
 }  // namespace
 
-std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace) {
+std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace, bool sealed) {
   if (path.empty() || items_.empty()) return kStatusOk;
   Obj_File& file = Obj_File::Shared();
   std::unique_ptr<Obj_List> combined;
   if (!replace && Holds_List(path)) {
-    auto stored = CreateFromFile(Factory, path, true);
+    auto stored = CreateFromFile(Factory, path, true, sealed);
     // A list that cannot be read is kept rather than replaced by this one alone.
     if (stored->GetStatus() != kStatusOk) return kStatusLoadFailed;
     if (stored->GetCount() > 0) {
@@ -196,6 +202,7 @@ std::uint8_t Obj_List::SaveToFile(const std::string& path, bool replace) {
     file.Discard();  // the old file stays as it was
     return kStatusStoreFailed;
   }
+  if (sealed) file.Seal();
   file.Close(outcome);
   return outcome.GetStatus();
 }

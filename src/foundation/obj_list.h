@@ -17,9 +17,10 @@ class Obj_List : public Obj_Base {
 
   // A list read from an object file: whole = true loads the stored list itself; whole = false
   // appends the stored list's elements (and takes its attached object). Status 3 when the file
-  // cannot be opened or holds no list.
+  // cannot be opened or holds no list. sealed: the file is a compiled one, whose checksum must
+  // hold (Status 3 and the reason "damaged" otherwise).
   static std::unique_ptr<Obj_List> CreateFromFile(Obj_Factory* factory, const std::string& path,
-                                                  bool whole);
+                                                  bool whole, bool sealed = false);
 
   // The current element, or null when empty.
   Obj_Base* Current() override;
@@ -41,8 +42,8 @@ class Obj_List : public Obj_Base {
   // the file is written anew with this list. Otherwise the stored list is read, copies of this
   // list's elements are appended to it and the file is rewritten; a stored list that cannot be
   // read gives 3 and the file is left as it was. Returns the status of the write (0 when the
-  // file was saved).
-  std::uint8_t SaveToFile(const std::string& path, bool replace);
+  // file was saved). sealed: written as a compiled file, with its checksum.
+  std::uint8_t SaveToFile(const std::string& path, bool replace, bool sealed = false);
   void PrintCurrent(std::uint8_t line_width, std::uint8_t width, std::uint8_t decimals) const;
   // Adds element after the current one; it becomes current. copy = false hands the element to
   // the list (owned when OwnsContents); copy = true stores a copy made through the factory.

@@ -130,13 +130,13 @@ std::unique_ptr<Obj_Base> Vect_Ent::NewOfType(Type_Code code) const {
 
 namespace {
 
-// The byte and boolean vectors copy their elements directly.
-template <class V>
-void Copy_Elements(V& target, const Obj_Base& source, std::vector<std::uint8_t>& elements) {
+// Every vector copies its elements directly, without going through the buffer form.
+template <class V, class E>
+void Copy_Elements(V& target, const Obj_Base& source, std::vector<E>& elements) {
   target.Status = kStatusWrongClass;
   if (source.TypeCode() != target.TypeCode()) return;
   const auto& from = static_cast<const V&>(source).Elements();
-  if (!Free_Block_Available(from.size())) {
+  if (!Free_Block_Available(from.size() * sizeof(E))) {
     target.Status = kStatusNoMemory;
     return;
   }
@@ -145,6 +145,10 @@ void Copy_Elements(V& target, const Obj_Base& source, std::vector<std::uint8_t>&
 }
 
 }  // namespace
+
+void Vect_Reel::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
+
+void Vect_Ent::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 
 void Vect_Octet::Assign(const Obj_Base& source) { Copy_Elements(*this, source, e_); }
 

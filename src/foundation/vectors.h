@@ -57,6 +57,7 @@ class Vect_Reel final : public Vect_Of<double, 4> {
   using Vect_Of::Vect_Of;
   double Sum() const;
   void Scale(double x);
+  void Assign(const Obj_Base& source) override;
   void Print(std::uint8_t line_width, std::uint8_t width, std::uint8_t decimals) const override;
   std::unique_ptr<Obj_Base> NewOfType(Type_Code code) const override;
 };
@@ -66,6 +67,7 @@ class Vect_Ent final : public Vect_Of<std::int16_t, 5> {
   using Vect_Of::Vect_Of;
   // The largest element and its first position; 0 and 0 for an empty vector.
   std::int16_t MaxInt(int& pos) const;
+  void Assign(const Obj_Base& source) override;
   void Print(std::uint8_t line_width, std::uint8_t width, std::uint8_t decimals) const override;
   std::unique_ptr<Obj_Base> NewOfType(Type_Code code) const override;
 };

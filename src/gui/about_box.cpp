@@ -27,7 +27,7 @@ About_Box::About_Box(const Main_Win& win, QWidget* parent) : QDialog(parent) {
   const QString bases =
       QDir(To_Qt(config.Base_Dir).replace(QLatin1Char('\\'), QLatin1Char('/'))).absolutePath();
   auto* data = new QLabel(QStringLiteral("Jeu de données : %1\nConfiguration : %2")
-                              .arg(bases, To_Qt(win.Config_Path())));
+                              .arg(bases, Path_To_Qt(win.Config_Path())));
   data->setObjectName("data_set");
   data->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(data);

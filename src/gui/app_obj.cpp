@@ -71,7 +71,7 @@ namespace {
 
 // The configuration to start with: the one named, "Mel_Def.OPT" here, or the per-user folder's.
 std::string Choose_Config(const QStringList& args) {
-  if (args.size() > 1) return From_Qt(args[1]);
+  if (args.size() > 1) return Path_From_Qt(args[1]);
   if (QFileInfo::exists(kDefaultConfigName)) return kDefaultConfigName;
   const QString share =
       QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/meltora");
@@ -99,7 +99,7 @@ int Run_Program(int argc, char** argv) {
   try {
     App_Obj program(config);
     program.Start(true);
-    if (args.size() > 2) program.Win().Open_Study(From_Qt(args[2]));
+    if (args.size() > 2) program.Win().Open_Study(Path_From_Qt(args[2]));
     status = QApplication::exec();
     if (program.Window().Ended_By_Fatal_Error()) status = 1;
   } catch (const Fatal_Exit&) {

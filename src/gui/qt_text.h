@@ -10,4 +10,9 @@ QString To_Qt(std::string_view ansi);
 // Characters outside Windows-1252 become '?'.
 std::string From_Qt(const QString& text);
 
+// File names keep the system's bytes (a file dialog's choice, a path shown as it is): no code
+// page between them and open().
+QString Path_To_Qt(const std::string& path);
+std::string Path_From_Qt(const QString& path);
+
 }  // namespace meltora::gui

@@ -94,12 +94,13 @@ File_Choice Make_File_Choice(bool save, const std::string& initial_name,
   File_Choice choice;
   choice.save = save;
   const std::string folder = Directory_Part(initial_name);
-  choice.folder =
-      To_Qt(folder.empty() ? start_folder : folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  // The work folder is configuration text; a folder taken from a file name is a path.
+  choice.folder = (folder.empty() ? To_Qt(start_folder) : Path_To_Qt(folder))
+                      .replace(QLatin1Char('\\'), QLatin1Char('/'));
   const std::string name = Last_Component(initial_name);
   const std::size_t dot = name.find('.');
   const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  if (name.find('*') == std::string::npos) choice.initial_name = To_Qt(name);
+  if (name.find('*') == std::string::npos) choice.initial_name = Path_To_Qt(name);
   if (!extension.empty()) {
     const QString ext = To_Qt(extension);
     choice.suffix = ext;
@@ -129,7 +130,7 @@ std::optional<std::string> Qt_UI::Choose_File(bool save, const std::string& init
     }
   }
   if (!path || path->isEmpty()) return std::nullopt;
-  return From_Qt(*path);
+  return Path_From_Qt(*path);
 }
 
 }  // namespace meltora::gui

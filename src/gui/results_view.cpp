@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -31,10 +30,6 @@ namespace meltora::gui {
 namespace {
 
 constexpr QSize kSavedSize(900, 600);
-
-std::string Native(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
 
 // What a painter draws into a buffer, as the bytes of the file.
 QByteArray Rendered(QChartView& view, const QString& suffix) {
@@ -85,7 +80,8 @@ bool Save_Chart(QChartView& view, const QString& path) {
   const QByteArray bytes = Rendered(view, suffix);
   view.resize(shown);
   return !bytes.isEmpty() &&
-         Write_File_Atomically(Native(path), std::string_view(bytes.constData(), bytes.size()));
+         Write_File_Atomically(Path_From_Qt(path),
+                               std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool Export_Results(const Computed_Results& results, bool bed, const std::string& study,
@@ -99,7 +95,7 @@ bool Export_Results(const Computed_Results& results, bool bed, const std::string
   } else {
     return false;
   }
-  return Write_File_Atomically(Native(path), text);
+  return Write_File_Atomically(Path_From_Qt(path), text);
 }
 
 Results_View::Results_View(QWidget* parent)
@@ -220,8 +216,8 @@ void Results_View::Export() {
   const std::string ext = bed ? ".json" : "_pivot.json";
   const auto path = UI().Choose_Save_File(Before_First_Dot(study) + ext);
   if (!path) return;
-  const QString file = To_Qt(*path);
-  if (!Export_Results(results, bed, Utf8(Last_Component(study)), file)) {
+  const QString file = Path_To_Qt(*path);
+  if (!Export_Results(results, bed, Last_Component(study), file)) {
     UI().Message_Box("Exporter", Ansi("Ecriture impossible de ") + *path, Msg_Buttons::Ok,
                      Msg_Icon::Stop);
   }

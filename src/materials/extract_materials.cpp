@@ -87,6 +87,32 @@ struct Pending_Name {
   std::string key;  // trimmed
 };
 
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& ch : folded) ch = Upper_Ansi(ch);
+  return folded;
+}
+
+// A base's names folded to upper case once, so that each look-up of a study's name is a plain
+// substring search: the first name that holds the key, as Find_Substring without case.
+class Folded_Names {
+ public:
+  explicit Folded_Names(const Name_List& names) {
+    for (int i = 1; i <= names.GetCount(); ++i) names_.push_back(Folded(names.Get(i)));
+  }
+  // 1-based; 0 when no name holds key.
+  int Find(const std::string& key) const {
+    const std::string folded = Folded(key);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (names_[i].find(folded) != std::string::npos) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+
+ private:
+  std::vector<std::string> names_;
+};
+
 }  // namespace
 
 const Name_List& Extracted_Materials::Names() const {
@@ -112,9 +138,10 @@ Extracted_Materials Extract_Materials(const Mat_Base& scrap, const Mat_Base& pig
   for (std::size_t b = 0; b < bases.size(); ++b) {
     const Mat_Base& base = *bases[b];
     const Column_Plan plan = Plan_Columns(base.Columns(), elements);
+    const Folded_Names index(base.Names());
     for (auto it = pending.begin(); it != pending.end();) {
       // An empty name would match every material: it selects nothing.
-      const int j = it->key.empty() ? 0 : base.Names().Find_Substring(it->key, true);
+      const int j = it->key.empty() ? 0 : index.Find(it->key);
       if (j == 0) {
         ++it;
         continue;

@@ -27,7 +27,7 @@ std::unique_ptr<Mat_Base> Mat_Base::From_List(std::unique_ptr<Obj_List> list) {
 }
 
 std::unique_ptr<Mat_Base> Mat_Base::Load_File(Obj_Factory& factory, const std::string& path) {
-  auto list = Obj_List::CreateFromFile(&factory, path, false);
+  auto list = Obj_List::CreateFromFile(&factory, path, false, true);
   if (list->GetStatus() != 0) return nullptr;
   return From_List(std::move(list));
 }
@@ -45,7 +45,7 @@ Mat_Record Mat_Base::Record(int j) const {
 }
 
 std::uint8_t Mat_Base::Save_File(const std::string& path) {
-  return list_->SaveToFile(path, true);
+  return list_->SaveToFile(path, true, true);
 }
 
 }  // namespace meltora

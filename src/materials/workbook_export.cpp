@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kShownOutput = 600;
 
 std::string Title(const std::string& workbook, const std::string& sheet) {
-  return "MELTORA - BASE " + sheet + " - export du classeur " + Last_Component(workbook);
+  return "MELTORA - BASE " + sheet + " - export du classeur " + Path_Text(Last_Component(workbook));
 }
 
 Sheet_Result Export_Sheet(const std::string& csv, const std::string& workbook,
@@ -68,7 +68,7 @@ Workbook_Export Export_Workbook(const Sheet_Converter& converter, const std::str
 
 std::string Conversion_Failure_Text(const Workbook_Export& result, const Sheet_Converter& converter,
                                     const std::string& workbook) {
-  const std::string book = Last_Component(workbook);
+  const std::string book = Path_Text(Last_Component(workbook));
   const std::string program = Ansi("« ") + Ansi(converter.program) + Ansi(" »");
   switch (result.run.end) {
     case Run_End::Not_Started:
@@ -97,7 +97,7 @@ std::string Conversion_Failure_Text(const Workbook_Export& result, const Sheet_C
 
 std::string Sheet_Failure_Text(const Sheet_Result& result, const std::string& workbook,
                                const Workbook_Sheet& sheet) {
-  const std::string book = Ansi("Classeur ") + Last_Component(workbook);
+  const std::string book = Ansi("Classeur ") + Path_Text(Last_Component(workbook));
   const std::string kept = Ansi("La base ") + sheet.sheet + Ansi(" garde son contenu précédent.");
   switch (result.state) {
     case Sheet_State::Missing:
@@ -109,7 +109,8 @@ std::string Sheet_Failure_Text(const Sheet_Result& result, const std::string& wo
       return where + " : " + result.error.text + ".\n" + kept;
     }
     case Sheet_State::Not_Written:
-      return Ansi("Le fichier ") + sheet.text_path + Ansi(" ne peut pas être écrit.\n") + kept;
+      return Ansi("Le fichier ") + Path_Text(sheet.text_path) + Ansi(" ne peut pas être écrit.\n") +
+             kept;
     case Sheet_State::Written:
       break;
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/resout.h"
+#include "foundation/resout.h"
 
 namespace meltora {
 namespace {

@@ -64,7 +64,7 @@ std::string Adjust_Work_Dir(std::string value) {
 bool Rd_Config(const std::string& path, Config_Data& config) {
   config = Config_Data{};
   Text_Reader reader;
-  if (!reader.Open(path)) return false;
+  if (!reader.Open(path, kMaxConfigBytes)) return false;
   // A missing line reads as empty text.
   auto line = [&reader]() { return reader.At_End() ? std::string() : reader.Read_Line(); };
   config.Excel_Cmd = Adjust_Excel_Cmd(line());

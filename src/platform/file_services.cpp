@@ -1,22 +1,45 @@
 #include "platform/file_services.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "platform/file_error.h"
 #include "platform/paths.h"
 
 namespace meltora {
+namespace {
+
+// The whole file, or nullopt when a read fails or the file grows past the limit meanwhile.
+std::optional<std::string> Read_Up_To(int fd, std::size_t max_bytes) {
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) return bytes;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Set_File_Error(errno);
+      return std::nullopt;
+    }
+    if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+      Set_File_Error(kErrorTooLarge);
+      return std::nullopt;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
 
 bool File_Readable(const std::string& path) {
   const std::string native = Native_Path(path);
   struct stat st {};
-  return stat(native.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
-         access(native.c_str(), R_OK) == 0;
+  return stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(native.c_str(), R_OK) == 0;
 }
 
 bool Path_Exists(const std::string& path) {
@@ -26,16 +49,34 @@ bool Path_Exists(const std::string& path) {
 
 bool Delete_File(const std::string& path) { return std::remove(Native_Path(path).c_str()) == 0; }
 
-std::optional<std::string> Read_File_Bytes(const std::string& path) {
+bool Same_File(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  return stat(Native_Path(a).c_str(), &sa) == 0 && stat(Native_Path(b).c_str(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::optional<std::string> Read_File_Bytes(const std::string& path, std::size_t max_bytes) {
   const std::string native = Native_Path(path);
+  // Non-blocking, so that a pipe without a writer does not hold the program.
+  const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Set_File_Error(errno);
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes;
   struct stat st {};
-  if (stat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+  if (fstat(fd, &st) != 0) {
+    Set_File_Error(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    Set_File_Error(S_ISDIR(st.st_mode) ? EISDIR : kErrorNotRegular);
+  } else if (static_cast<std::uintmax_t>(st.st_size) > max_bytes) {
+    Set_File_Error(kErrorTooLarge);
+  } else {
+    bytes = Read_Up_To(fd, max_bytes);
+  }
+  ::close(fd);
+  return bytes;
 }
 
 std::optional<std::uint32_t> Dos_Date_Time(const std::string& path) {

@@ -30,12 +30,20 @@ std::string Before_First_Dot(const std::string& path) {
   return dot == std::string::npos ? path : path.substr(0, dot);
 }
 
-std::string Native_Path(const std::string& ansi_path) {
-  std::string path = ansi_path;
-  for (char& c : path) {
+std::string Native_Path(const std::string& path) {
+  std::string native = path;
+  for (char& c : native) {
     if (c == '\\') c = '/';
   }
-  return Utf8(path);
+  return native;
+}
+
+std::string Path_From_Text(const std::string& ansi_text) {
+  return Utf8(ansi_text);
+}
+
+std::string Path_Text(const std::string& path) {
+  return Ansi(path);
 }
 
 }  // namespace meltora

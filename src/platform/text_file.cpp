@@ -6,8 +6,8 @@
 
 namespace meltora {
 
-bool Text_Reader::Open(const std::string& path) {
-  auto bytes = Read_File_Bytes(path);
+bool Text_Reader::Open(const std::string& path, std::size_t max_bytes) {
+  auto bytes = Read_File_Bytes(path, max_bytes);
   pos_ = 0;
   if (!bytes) {
     bytes_.clear();

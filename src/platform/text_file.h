@@ -3,14 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_services.h"
+
 namespace meltora {
 
 inline constexpr std::size_t kMaxLineLength = 255;
 
 class Text_Reader {
  public:
-  // False when the file cannot be opened.
-  bool Open(const std::string& path);
+  // False when the file cannot be opened, is not a regular file or is larger than max_bytes.
+  bool Open(const std::string& path, std::size_t max_bytes = kMaxTextBytes);
+  // Reads from bytes already in memory.
+  void Open_Bytes(std::string bytes) {
+    bytes_ = std::move(bytes);
+    pos_ = 0;
+  }
   // Reads the next line (at most kMaxLineLength characters kept, the rest skipped) and its
   // line end. At the end of the file it gives an empty line.
   std::string Read_Line();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
 #include "platform/program_launch.h"
 
 namespace meltora {
@@ -45,12 +46,15 @@ void Fatal_Report(const std::string& unit, const std::string& message) {
   std::string title = "Erreur fatale";
   if (!unit.empty()) title += Ansi(", unité ") + unit;
   User_Interface& ui = UI();
+  const std::string where = Fatal_File::Where();
   if (ui.Has_Window()) {
-    ui.Message_Box(title, message, Msg_Buttons::Ok, Msg_Icon::Stop);
+    ui.Message_Box(title, where.empty() ? message : message + "\n" + where, Msg_Buttons::Ok,
+                   Msg_Icon::Stop);
     ui.Message_Box("", "Quittez l application", Msg_Buttons::Ok, Msg_Icon::Stop);
   } else {
     ui.Console_Line(title);
     ui.Console_Line(message);
+    if (!where.empty()) ui.Console_Line(where);
   }
   throw Fatal_Exit(title, message);
 }

@@ -1,6 +1,7 @@
 #include "project/project_model.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "foundation/matrices.h"
 #include "foundation/values.h"
@@ -95,6 +96,10 @@ const Name_List& Project_Model::Constraint_Names(int k) const {
 const Vect_Reel& Project_Model::Constraint_Coefs(int k) const {
   if (k < 1 || k > Constraint_Count()) throw std::out_of_range("constraint number");
   return *dynamic_cast<const Vect_Reel*>(data_.At(2 * k + 2));
+}
+
+Vect_Reel& Project_Model::Constraint_Coefs(int k) {
+  return const_cast<Vect_Reel&>(std::as_const(*this).Constraint_Coefs(k));
 }
 
 void Project_Model::Set_Targets(double carbon, double silicon) {

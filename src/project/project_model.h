@@ -63,6 +63,7 @@ class Project_Model {
   int Constraint_Count() const { return Bound().constraints; }
   const Name_List& Constraint_Names(int k) const;
   const Vect_Reel& Constraint_Coefs(int k) const;
+  Vect_Reel& Constraint_Coefs(int k);
 
   // The yield items: line names (materials or families), column names (elements), and the
   // yields to the iron, one row per column name and one column per line name.

@@ -2,6 +2,8 @@
 
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
+#include "platform/paths.h"
 #include "report/category_labels.h"
 #include "text/line_list.h"
 #include "text/messages.h"
@@ -53,6 +55,7 @@ Output_Template::~Output_Template() = default;
 
 void Output_Template::Out_Init(Obj_Factory& factory, const std::string& path, bool for_bed,
                                Category_Labels& labels) {
+  const Fatal_File reading(path);
   bool not_found = true;
   lines_ = Read_Lines(path, 1, 0, not_found, &factory);
   if (not_found) Fatal_Error(kInitUnit, "Lecture fichier canevas sorties impossible.");
@@ -106,12 +109,24 @@ void Output_Template::Skip_Through(std::string_view key) {
   Take_First(lines_->GetIndex(), nullptr);
 }
 
+bool Output_Template::Has_Key(std::string_view key) {
+  if (!lines_) return false;
+  const bool found = Find_Key(*lines_, key, false, false) >= 0;
+  lines_->First();
+  return found;
+}
+
+void Output_Template::Skip_To(std::string_view key) {
+  if (!lines_ || Find_Key(*lines_, key, false, false) < 0) return;
+  Take_First(lines_->GetIndex() - 1, nullptr);
+}
+
 void Output_Template::Out_Write(const Line_List& report, const std::string& destination) {
   const bool written = Open_Print(destination, report);
   lines_.reset();
   unit_labels_.Reset();
   if (!written) {
-    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + destination);
+    Fatal_Error(kWriteUnit, Ansi("Ecriture des résultats impossible : ") + Path_Text(destination));
   }
 }
 

@@ -48,6 +48,11 @@ class Output_Template {
   void Skip_Line();
   // Removes every line up to and including the first one holding key; nothing without one.
   void Skip_Through(std::string_view key);
+  // Whether a line not yet consumed holds key (an older template may lack a section).
+  bool Has_Key(std::string_view key);
+  // Removes the lines before the first one holding key, which becomes the first line;
+  // nothing without one.
+  void Skip_To(std::string_view key);
 
   // Writes report to the destination (Open_Print) and releases the template lines and the
   // unit words. A destination that cannot be written is a fatal error.
@@ -86,6 +91,8 @@ class Report_Writer {
   void Line(std::string_view text = {}) { Out_Line(lines_, text); }
   void Skip_Line() { tpl_.Skip_Line(); }
   void Skip_Through(std::string_view key) { tpl_.Skip_Through(key); }
+  bool Has_Key(std::string_view key) { return tpl_.Has_Key(key); }
+  void Skip_To(std::string_view key) { tpl_.Skip_To(key); }
   const std::string& Unit(int i) const { return tpl_.Unit(i); }
   // Lines of the report so far.
   int Line_Count() const;

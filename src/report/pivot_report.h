@@ -7,9 +7,8 @@
 
 namespace meltora {
 
-class Category_Labels;
-
-// Keys "$_70", "$_71", "$_72", "$_Ins", "$_73", "$_75".
-void Out_Pivot(Report_Writer& w, const Pivot_Table& t, const Category_Labels& labels);
+// Keys "$_70", "$_71", "$_72", "$_Ins", "$_73", "$_75" (and "$_76", "$_77" when the input has
+// their insight): the table t, the labels and the insight of in.
+void Out_Pivot(Report_Writer& w, const Pivot_Table& t, const Pivot_Report_Input& in);
 
 }  // namespace meltora

@@ -3,11 +3,15 @@
 // every quantity over in one piece.
 #include <string>
 
+#include <vector>
+
 #include "engine/run_results.h"
 
 namespace meltora {
 
 class Category_Labels;
+struct Bed_Sensitivity;
+struct Study_Value;
 class Mat_Reel;
 class Project_Model;
 class Thermo_Base;
@@ -27,6 +31,8 @@ struct Bed_Report_Input {
   double avg_ret = 0.0;   // average value of the returns
   // Printed before material names; loading the template replaces them.
   Category_Labels& labels;
+  // The sensitivity section, when given and valid.
+  const Bed_Sensitivity* sensitivity = nullptr;
 };
 
 // One pivot-values run.
@@ -42,6 +48,10 @@ struct Pivot_Report_Input {
   const Vect_Reel& piv_valeur;
   int ref = 1;  // the reference material
   Category_Labels& labels;
+  // The full programme's price limit of each material and the limits the pivot programmes
+  // leave out, when given.
+  const Bed_Sensitivity* reference = nullptr;
+  const std::vector<Study_Value>* left_out = nullptr;
 };
 
 // Content of element e in material j of the run; 0 outside the compositions.

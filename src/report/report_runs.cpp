@@ -2,6 +2,8 @@
 
 #include "report/balances_report.h"
 #include "report/bed_report.h"
+#include "report/insight_report.h"
+#include "report/insight_text.h"
 #include "report/output_template.h"
 #include "report/pivot_report.h"
 
@@ -33,8 +35,21 @@ Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_pa
     Out_Bilans(w, page_breaks, v);
     Out_Therm(w, v);
   }
+  Out_Sensitivity(w, in);
   tpl.Out_Write(report, destination);
   return v;
+}
+
+void Write_No_Bed_Report(Obj_Factory& factory, const std::string& template_path,
+                         const Project_Model& project, const Run_Materials& materials,
+                         Category_Labels& labels, const No_Bed_Explanation& e, Line_List& report,
+                         const std::string& destination) {
+  Output_Template tpl;
+  tpl.Out_Init(factory, template_path, true, labels);
+  Report_Writer w(tpl, report);
+  const Insight_Context ctx{project, materials, tpl.Unit(1), tpl.Unit(2), tpl.Unit(3)};
+  Out_No_Bed(w, ctx, e);
+  tpl.Out_Write(report, destination);
 }
 
 Pivot_Table Write_Pivot_Report(Obj_Factory& factory, const std::string& template_path,
@@ -45,7 +60,7 @@ Pivot_Table Write_Pivot_Report(Obj_Factory& factory, const std::string& template
   tpl.Out_Init(factory, template_path, false, in.labels);
   t.units = Units_Of(tpl);
   Report_Writer w(tpl, report);
-  Out_Pivot(w, t, in.labels);
+  Out_Pivot(w, t, in);
   tpl.Out_Write(report, destination);
   return t;
 }

@@ -3,13 +3,17 @@
 // and the finished report written to its destination.
 #include <string>
 
+#include "engine/no_bed.h"
 #include "report/bed_values.h"
 #include "report/pivot_table.h"
+#include "report/report_inputs.h"
 
 namespace meltora {
 
 class Line_List;
 class Obj_Factory;
+class Project_Model;
+class Category_Labels;
 class Vect_Ent;
 
 // Levels of detail of the optimal-bed report.
@@ -22,6 +26,13 @@ inline constexpr int kDetailBedOnly = 3;  // bed table only
 Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_path, int level,
                             const Bed_Report_Input& in, Line_List& report, Vect_Ent& page_breaks,
                             const std::string& destination);
+
+// The results of a study without bed: the title of the bed part and the explanation, written
+// to destination.
+void Write_No_Bed_Report(Obj_Factory& factory, const std::string& template_path,
+                         const Project_Model& project, const Run_Materials& materials,
+                         Category_Labels& labels, const No_Bed_Explanation& e, Line_List& report,
+                         const std::string& destination);
 
 // Appends the pivot values report to report and writes it to destination. Gives the table the
 // report prints.

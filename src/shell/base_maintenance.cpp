@@ -24,9 +24,9 @@ void Main_Win::Cmd_Spreadsheet() {
   Mat_Files_Current = false;
 }
 
-void Main_Win::Cmd_Refresh() {
+bool Main_Win::Cmd_Refresh() {
   const Workbook_Refresh workbook = Export_Changed_Sheets(config_, Workbook_Converter);
-  if (workbook == Workbook_Refresh::Cancelled) return;
+  if (workbook == Workbook_Refresh::Cancelled) return true;
   struct Base_File {
     const std::string* name;
     const char* failure;
@@ -37,18 +37,22 @@ void Main_Win::Cmd_Refresh() {
       {&config_.Addition_File, "Problème mise à jour fichier additions"},
   }};
   bool any = false;
+  bool all_done = true;
   for (const Base_File& file : files) {
     const std::string text_path = Exported_Text_Path(config_, *file.name);
-    if (!File_Readable(text_path)) continue;
+    if (!Path_Exists(text_path)) continue;
     any = true;
+    const bool readable = File_Readable(text_path);
     bool ok = false;
-    std::unique_ptr<Mat_Base> base = Read_Mat_Text(factory_, text_path, ok);
-    // A base that cannot be written keeps its text file, so that the export is not lost.
+    std::unique_ptr<Mat_Base> base = readable ? Read_Mat_Text(factory_, text_path, ok) : nullptr;
+    // A base that cannot be written, or an export that cannot be read, keeps its text file,
+    // so that the export is not lost.
     const bool saved = ok && base->Save_File(Base_Path(config_, *file.name)) == 0;
     if (!saved) {
       UI().Message_Box("Erreur", Ansi(file.failure), Msg_Buttons::Ok, Msg_Icon::Stop);
+      all_done = false;
     }
-    if (saved || !ok) Delete_File(text_path);
+    if (saved || (readable && !ok)) Delete_File(text_path);
   }
   if (any) {
     bases_.Ouvre_Bases(config_, Data_Menus_On);
@@ -59,6 +63,8 @@ void Main_Win::Cmd_Refresh() {
   const bool current = workbook != Workbook_Refresh::Failed;
   Mat_Files_Current = current;
   Set_Command(cmd::kRefresh, !current);
+  if (!all_done || !current) Refresh_Failed = true;
+  return all_done && current;
 }
 
 bool Main_Win::Ask_Bases_Changed() {

@@ -32,15 +32,18 @@ struct Command_Context {
 };
 
 // The optimal charge bed: the three solves, then the report at detail_level (3 the bed alone,
-// 2 with the summaries, 1 with the detailed balances), written once to Bed_Result_Name; the
-// new text and its page breaks then replace report and page_breaks. A solve without solution
-// is reported ("Pas de solution trouvée") and gives false, with the previous results text,
-// page breaks and file untouched.
-bool Optimal_Bed_Command(const Command_Context& context, int detail_level,
+// 2 with the summaries, 1 with the detailed balances and the sensitivity, which
+// `sensitivity` adds at any level), written once to Bed_Result_Name; the new text and its
+// page breaks then replace report and page_breaks. A solve without solution is reported
+// ("Pas de solution trouvée") and gives false, with the previous results text and page breaks
+// untouched; a programme without feasible point is explained in the message and in the
+// results file, in place of the bed.
+bool Optimal_Bed_Command(const Command_Context& context, int detail_level, bool sensitivity,
                          std::unique_ptr<Line_List>& report, Vect_Ent& page_breaks);
 
 // The pivot values, written to Pivot_Result_Name, the same way. A reference search without
-// solution is reported under its own caption and gives false.
+// solution is reported under its own caption, with the explanation when the programme has no
+// feasible point, and gives false.
 bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_List>& report);
 
 }  // namespace meltora

@@ -2,6 +2,8 @@
 #include "foundation/open_print.h"
 #include "output/print_output.h"
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
+#include "platform/file_error.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
 #include "platform/user_interface.h"
@@ -31,17 +33,21 @@ void Main_Win::Close_Data() {
   Disable_Data_Menus();
   Disable_Result_Print();
   Modified = Untitled = Data_Open = Bed_Done = Pivot_Done = false;
+  study_encoding_ = Study_Encoding::Windows_1252;
   Show_Text(nullptr, std::string());
 }
 
 bool Main_Win::Save_Data() {
   const std::string& name = config_.Data_File_Name;
   // An empty name would send the study to the console, not to a file.
+  Set_File_Error(0);
   if (project_text_ == nullptr || name.empty() ||
       Print_Output::Destination_Of(name) != Print_Output::Destination::File ||
-      !Open_Print(name, *project_text_)) {
-    UI().Message_Box("Erreur", Ansi("Ecriture du fichier ") + name + " impossible.",
-                     Msg_Buttons::Ok, Msg_Icon::Stop);
+      !Write_Study(name, *project_text_, study_encoding_)) {
+    UI().Message_Box(
+        "Erreur",
+        Ansi("Ecriture du fichier ") + Path_Text(name) + " impossible" + Reason_Suffix() + ".",
+        Msg_Buttons::Ok, Msg_Icon::Stop);
     return false;
   }
   Modified = false;
@@ -50,30 +56,36 @@ bool Main_Win::Save_Data() {
 }
 
 bool Main_Win::Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                              const std::string& path) {
+                              const std::string& path, Study_Encoding* encoding) {
   bool not_found = true;
-  auto lines = Read_Lines(path, 1, 0, not_found, &factory_);
+  Set_File_Error(0);
+  Study_Encoding read_as = Study_Encoding::Windows_1252;
+  auto lines = encoding != nullptr ? Read_Study(path, &factory_, not_found, read_as)
+                                   : Read_Lines(path, 1, 0, not_found, &factory_);
   // An empty file reads as one empty line: it holds nothing either.
   const bool empty = lines->GetCount() == 0 || (lines->GetCount() == 1 && File_Empty(path));
   if (not_found || empty) {
-    UI().Message_Box("Erreur", "Lecture du fichier " + path + " impossible.", Msg_Buttons::Ok,
-                     Msg_Icon::None);
+    const std::string reason = not_found ? Reason_Suffix() : std::string();
+    UI().Message_Box("Erreur",
+                     "Lecture du fichier " + Path_Text(path) + " impossible" + reason + ".",
+                     Msg_Buttons::Ok, Msg_Icon::None);
     return false;
   }
   file_name = path;
   slot = std::move(lines);
+  if (encoding != nullptr) *encoding = read_as;
   Show_Text(slot.get(), file_name);
   return true;
 }
 
 bool Main_Win::Open_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                              const std::string& extension, bool offer_current_name) {
-  const std::string initial = offer_current_name && file_name.size() > 2
-                                  ? Last_Component(file_name)
-                                  : "*" + extension;
+                              const std::string& extension, bool offer_current_name,
+                              Study_Encoding* encoding) {
+  const std::string initial =
+      offer_current_name && file_name.size() > 2 ? Last_Component(file_name) : "*" + extension;
   const std::optional<std::string> path = UI().Choose_Open_File(initial);
   if (!path) return false;
-  return Read_Text_File(slot, file_name, *path);
+  return Read_Text_File(slot, file_name, *path, encoding);
 }
 
 bool Main_Win::Finish_Open() {
@@ -81,7 +93,10 @@ bool Main_Win::Finish_Open() {
   Data_Open = true;
   Data_Shown = true;
   bool ok = false;
-  project_data_ = MD(&factory_, *project_text_, Names_Of_Bases(), ok);
+  {
+    const Fatal_File reading(config_.Data_File_Name);
+    project_data_ = MD(&factory_, *project_text_, Names_Of_Bases(), ok);
+  }
   if (!ok) {
     Free_Project(project_data_);
     // No model: nothing may treat the study as loaded.
@@ -96,8 +111,9 @@ bool Main_Win::Finish_Open() {
   Increment = 1;
   const auto scrap = Dos_Date_Time(Base_Path(config_, config_.Scrap_File));
   const auto data = Dos_Date_Time(config_.Data_File_Name);
-  if (scrap && data && *data < *scrap) {
-    Resync_Bases();
+  // A save follows only a resync that succeeded; a study with errors is not rewritten, as its
+  // wrong values would be saved as read.
+  if (scrap && data && *data < *scrap && !Check_Open_Study().Has_Errors() && Resync_Bases()) {
     Save_Data();
   }
   return true;
@@ -107,6 +123,7 @@ void Main_Win::Cmd_New() {
   if (!Can_Close()) return;
   Close_Data();
   Line_List* data_template = bases_.Data_Template();
+  const Fatal_File reading(Base_Path(config_, config_.Data_Template));
   if (data_template == nullptr ||
       !Mk_Text_Data(&factory_, true, project_text_, project_data_, *data_template, Sources())) {
     Fatal_Error("Erreur / Mk_Text_Data", Ansi("Initialisation fichier de données impossible"));
@@ -114,7 +131,7 @@ void Main_Win::Cmd_New() {
   Modified = false;
   Untitled = true;
   Data_Open = true;
-  config_.Data_File_Name = config_.Work_Dir + "Nouveau" + config_.Data_Ext;
+  config_.Data_File_Name = Path_From_Text(config_.Work_Dir + "Nouveau" + config_.Data_Ext);
   Show_Text(project_text_.get(), config_.Data_File_Name);
   Data_Shown = true;
   Enable_Data_Menus();
@@ -126,14 +143,17 @@ void Main_Win::Cmd_New() {
 void Main_Win::Cmd_Open() {
   if (!Can_Close()) return;
   Close_Data();
-  if (!Open_Text_File(project_text_, config_.Data_File_Name, config_.Data_Ext, false)) return;
+  if (!Open_Text_File(project_text_, config_.Data_File_Name, config_.Data_Ext, false,
+                      &study_encoding_)) {
+    return;
+  }
   Finish_Open();
 }
 
 bool Main_Win::Open_Study(const std::string& path) {
   if (!Can_Close()) return false;
   Close_Data();
-  if (!Read_Text_File(project_text_, config_.Data_File_Name, path)) return false;
+  if (!Read_Text_File(project_text_, config_.Data_File_Name, path, &study_encoding_)) return false;
   return Finish_Open();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/config_folders.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
 #include "platform/paths.h"
@@ -16,10 +17,15 @@ Main_Win::Main_Win(Obj_Factory& factory, std::string config_path)
     : factory_(factory),
       config_path_(config_path.empty() ? kDefaultConfigName : std::move(config_path)),
       bases_(factory) {
-  if (!Rd_Config(config_path_, config_)) {
-    UI().Message_Box("Pb initialisation", "Fichier de configuration introuvable",
+  config_found_ = Rd_Config(config_path_, config_);
+  if (!config_found_) {
+    // Without a configuration there are no bases to open: only this is said.
+    UI().Message_Box("Pb initialisation",
+                     "Fichier de configuration introuvable : " + Absolute_Path(config_path_),
                      Msg_Buttons::Ok, Msg_Icon::None);
+    return;
   }
+  Anchor_Folders(config_, config_path_);
   bases_.Ouvre_Bases(config_, Data_Menus_On);
 }
 
@@ -92,7 +98,7 @@ void Main_Win::Disable_Result_Print() {
 
 void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>& file_name) {
   if (file_name) {
-    const std::string component = Last_Component(*file_name);
+    const std::string component = Path_Text(Last_Component(*file_name));
     caption_ = kProgramTitle;
     if (component.size() > 1) caption_ += " - [ " + component + " ]";
   }
@@ -113,10 +119,9 @@ void Main_Win::Show_Text(const Line_List* text, const std::optional<std::string>
 
 bool Main_Win::Can_Close() {
   if (!Modified) return true;
-  const Msg_Answer answer =
-      UI().Message_Box(Ansi("Le fichier ") + config_.Data_File_Name + Ansi(" a changé"),
-                       "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel,
-                       Msg_Icon::Question);
+  const Msg_Answer answer = UI().Message_Box(
+      Ansi("Le fichier ") + Path_Text(config_.Data_File_Name) + Ansi(" a changé"),
+      "Voulez-vous enregistrer les changements ?", Msg_Buttons::Yes_No_Cancel, Msg_Icon::Question);
   if (answer == Msg_Answer::Cancel) return false;
   if (answer == Msg_Answer::Yes) {
     Cmd_Save();
@@ -134,16 +139,19 @@ void Main_Win::Ensure_Data_Shown() {
 
 Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
                                             const std::function<bool()>& compute) {
+  if (!Study_Fit_For_Computing()) return Command_End::Invalid_Study;
   if (!Ask_Bases_Changed()) return Command_End::Cancelled;
   if (Untitled || Modified) Cmd_Save();
   // A computation without results keeps the previous results and their names.
   const std::string bed_name = config_.Bed_Result_Name;
   const std::string pivot_name = config_.Pivot_Result_Name;
   Make_Result_Names(config_, Name_Increment, Increment);
-  if (!compute()) {
+  const bool free =
+      Results_Name_Free(optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
+  if (!free || !compute()) {
     config_.Bed_Result_Name = bed_name;
     config_.Pivot_Result_Name = pivot_name;
-    return Command_End::No_Results;
+    return free ? Command_End::No_Results : Command_End::Refused;
   }
   const std::unique_ptr<Line_List>& text = optimal_bed ? bed_text_ : pivot_text_;
   Show_Text(text.get(), optimal_bed ? config_.Bed_Result_Name : config_.Pivot_Result_Name);
@@ -156,6 +164,17 @@ Command_End Main_Win::Run_Computing_Command(bool optimal_bed,
     Pivot_Done = true;
   }
   return Command_End::Done;
+}
+
+bool Main_Win::Results_Name_Free(const std::string& result_name) {
+  const auto input = Input_Replaced_By(config_, config_path_, result_name);
+  if (!input) return true;
+  UI().Message_Box("Erreur",
+                   Ansi("Le fichier de résultats ") + Path_Text(result_name) +
+                       Ansi(" serait écrit sur le fichier d'entrée ") + Path_Text(*input) +
+                       Ansi(" : rien n'est calculé."),
+                   Msg_Buttons::Ok, Msg_Icon::Stop);
+  return false;
 }
 
 Base_Names Main_Win::Names_Of_Bases() const {

@@ -13,6 +13,8 @@
 #include "platform/config_data.h"
 #include "platform/sheet_conversion.h"
 #include "project/project_writer.h"
+#include "project/study_check.h"
+#include "project/study_file.h"
 #include "report/category_labels.h"
 #include "shell/computing_commands.h"
 #include "shell/display_font.h"
@@ -39,7 +41,12 @@ inline constexpr int kSpreadsheet = 501, kRefresh = 502;
 }  // namespace cmd
 
 // How a computing command ended.
-enum class Command_End { Done, No_Results, Cancelled };
+// Refused: the results would have replaced an input file; nothing was computed.
+// Invalid_Study: the study check found errors; nothing was computed.
+enum class Command_End { Done, No_Results, Cancelled, Refused, Invalid_Study };
+
+// NAME.BAK beside the study NAME.EXT: the study as it was before a resync dropped materials.
+std::string Backup_Name(const std::string& study);
 
 class Main_Win {
  public:
@@ -92,15 +99,22 @@ class Main_Win {
   bool Save_Data();
 
   // Material base maintenance.
-  void Cmd_Spreadsheet();  // 501
-  void Cmd_Refresh();      // 502
+  void Cmd_Spreadsheet();            // 501
+  // True when every exported file found was converted and its base written.
+  bool Cmd_Refresh();                // 502
   bool Ask_Bases_Changed();
-  void Resync_Bases();
+  // Brings the study in line with the bases; the materials it drops are listed and, when the
+  // study is on disk, its previous form is kept as Backup_Name. False, and the study as it
+  // was, when it could not be done.
+  bool Resync_Bases();
 
   // The steps around a computing command: base-change question, save, results names, the
   // computation (true when it produced its results text), then the results shown and the
   // flags. Cancelled when the question is cancelled.
   Command_End Run_Computing_Command(bool optimal_bed, const std::function<bool()>& compute);
+  // The check of the open study; its findings are shown, and false means it has errors.
+  Study_Check Check_Open_Study() const;
+  bool Study_Fit_For_Computing();
   Command_End Cmd_Optimal_Bed();   // 201
   Command_End Cmd_Pivot_Values();  // 202
   // The charge-bed programme of the open study at its own returns rate, as an LP file.
@@ -115,11 +129,14 @@ class Main_Win {
   bool Bed_Done = false;
   bool Pivot_Done = false;
   bool Mat_Files_Current = true;
+  // A refresh since the start reported a problem: the bases may be the previous ones.
+  bool Refresh_Failed = false;
   // The headless spreadsheet that turns the workbook into the exported material files.
   Sheet_Converter Workbook_Converter;
   bool Name_Increment = false;
   std::int16_t Increment = 1;
   std::int16_t Detail_Level = 2;
+  bool Sensitivity = false;  // the bed results also tell what prices and limits are worth
   int Text_Max_Col = 0;
   int Text_Lines = 0;
   const Line_List* Shown_Text = nullptr;
@@ -145,6 +162,8 @@ class Main_Win {
   Config_Data& Config() { return config_; }
   const Config_Data& Config() const { return config_; }
   const std::string& Config_Path() const { return config_path_; }
+  // False when the configuration file could not be read (nothing else was then opened).
+  bool Config_Found() const { return config_found_; }
   Loaded_Bases& Bases() { return bases_; }
   Obj_Factory& Factory() { return factory_; }
 
@@ -169,20 +188,30 @@ class Main_Win {
   // Command 102 from the reading of the chosen file on.
   bool Finish_Open();
   // Shows the choice of a file and reads it into slot; file_name takes the chosen path.
+  // A study (encoding given) is read in the encoding its file is in.
   bool Open_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                      const std::string& extension, bool offer_current_name);
+                      const std::string& extension, bool offer_current_name,
+                      Study_Encoding* encoding = nullptr);
   // The chosen path read into slot (same effects as the above after the choice).
   bool Read_Text_File(std::unique_ptr<Line_List>& slot, std::string& file_name,
-                      const std::string& path);
+                      const std::string& path, Study_Encoding* encoding = nullptr);
+  // False, and the refusal shown, when writing the results file would replace an input file.
+  bool Results_Name_Free(const std::string& result_name);
+  // The study file copied to its Backup_Name; false, and the failure shown, when it cannot be.
+  bool Keep_Backup();
+  // The study text put back, with its model read again from it.
+  void Restore_Study(std::unique_ptr<Line_List> text);
   void Set_Command(int id, bool enabled);
   void Set_Data_Commands(bool enabled);
 
   Obj_Factory& factory_;
   std::string config_path_;
+  bool config_found_ = false;
   Config_Data config_;
   Loaded_Bases bases_;
   std::unique_ptr<Line_List> project_text_;
   std::unique_ptr<Project_Model> project_data_;
+  Study_Encoding study_encoding_ = Study_Encoding::Windows_1252;
   std::unique_ptr<Line_List> bed_text_;
   std::unique_ptr<Line_List> pivot_text_;
   Vect_Ent page_breaks_;

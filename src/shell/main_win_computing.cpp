@@ -11,7 +11,7 @@ Command_Context Main_Win::Context() {
 Command_End Main_Win::Cmd_Optimal_Bed() {
   if (!Computing_Enabled()) return Command_End::Cancelled;
   return Run_Computing_Command(true, [this] {
-    return Optimal_Bed_Command(Context(), Detail_Level, bed_text_, page_breaks_);
+    return Optimal_Bed_Command(Context(), Detail_Level, Sensitivity, bed_text_, page_breaks_);
   });
 }
 

@@ -9,17 +9,13 @@
 namespace meltora {
 
 std::vector<std::string> Spreadsheet_Argv(const Config_Data& config) {
-  std::string program = Native_Path(config.Excel_Cmd);
+  std::string program = Native_Path(Path_From_Text(config.Excel_Cmd));
   constexpr std::string_view kExe = ".EXE";
   if (program.size() > kExe.size() && program.ends_with(kExe) && !Is_Executable(program)) {
     std::string bare = program.substr(0, program.size() - kExe.size());
     if (Is_Executable(bare)) program = std::move(bare);
   }
   return {program, Native_Path(Base_Path(config, config.Excel_Workbook))};
-}
-
-std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name) {
-  return Before_First_Dot(Base_Path(config, compiled_name)) + ".TXT";
 }
 
 std::vector<Workbook_Sheet> Workbook_Sheets(const Config_Data& config) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "materials/workbook_export.h"
+#include "thermo/compile_thermo.h"  // Exported_Text_Path
 
 namespace meltora {
 
@@ -13,10 +14,6 @@ struct Config_Data;
 // reader appends is dropped when the name with it is not an executable and the name without it
 // is.
 std::vector<std::string> Spreadsheet_Argv(const Config_Data& config);
-
-// The exported text file of a compiled base: its path up to the first "." of the file name,
-// then ".TXT".
-std::string Exported_Text_Path(const Config_Data& config, const std::string& compiled_name);
 
 // The sheets of the workbook, FERRAILLES, FONTES and ADDITIONS, each with the exported text
 // file of its base.

@@ -12,6 +12,20 @@ const std::string& Empty_Line() {
   return empty;
 }
 
+std::unique_ptr<Line_List> Lines_From(Text_Reader& reader, std::int32_t first, std::int32_t last,
+                                      Obj_Factory* factory) {
+  auto list = std::make_unique<Line_List>(factory);
+  if (last <= 0) last = 10'000'000;
+  // The read comes before the end test: an empty file still gives one (empty) line.
+  for (std::int32_t i = 1;; ++i) {
+    std::string line = reader.Read_Line();
+    if (i >= first) Add_Line(*list, line);
+    if (i >= last || reader.At_End()) break;
+  }
+  list->First();
+  return list;
+}
+
 }  // namespace
 
 Val_Chaine* Line_List::Line(std::int32_t n) const {
@@ -35,20 +49,17 @@ bool Line_List::Advance() {
 
 std::unique_ptr<Line_List> Read_Lines(const std::string& path, std::int32_t first,
                                       std::int32_t last, bool& not_found, Obj_Factory* factory) {
-  auto list = std::make_unique<Line_List>(factory);
   not_found = true;
   Text_Reader reader;
-  if (path.empty() || !reader.Open(path)) return list;
+  if (path.empty() || !reader.Open(path)) return std::make_unique<Line_List>(factory);
   not_found = false;
-  if (last <= 0) last = 10'000'000;
-  // The read comes before the end test: an empty file still gives one (empty) line.
-  for (std::int32_t i = 1;; ++i) {
-    std::string line = reader.Read_Line();
-    if (i >= first) Add_Line(*list, line);
-    if (i >= last || reader.At_End()) break;
-  }
-  list->First();
-  return list;
+  return Lines_From(reader, first, last, factory);
+}
+
+std::unique_ptr<Line_List> Text_Lines(std::string text, Obj_Factory* factory) {
+  Text_Reader reader;
+  reader.Open_Bytes(std::move(text));
+  return Lines_From(reader, 1, 0, factory);
 }
 
 void Add_Line(Line_List& list, std::string_view s) {

@@ -37,6 +37,9 @@ class Line_List : public Obj_List {
 std::unique_ptr<Line_List> Read_Lines(const std::string& path, std::int32_t first,
                                       std::int32_t last, bool& not_found, Obj_Factory* factory);
 
+// The lines of a text held in memory, read as a file is.
+std::unique_ptr<Line_List> Text_Lines(std::string text, Obj_Factory* factory);
+
 // Inserts a line holding s after the current one; it becomes the current line.
 void Add_Line(Line_List& list, std::string_view s);
 

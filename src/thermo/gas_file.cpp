@@ -6,6 +6,7 @@
 #include "models/liste_pts.h"
 #include "models/tab_poly.h"
 #include "platform/encoding.h"
+#include "platform/paths.h"
 #include "text/line_list.h"
 #include "text/name_list.h"
 #include "text/string_edit.h"
@@ -59,7 +60,8 @@ Gas_Items Read_Gas_File(Obj_Factory& factory, const std::string& gas_path) {
   auto lines =
       Read_Source(factory, gas_path, Failure("Mel_Ent", "Fichier données texte Gaz introuvable."));
   if (!Find_Registry(*lines, {"GAZ", "CO", "CO2"})) {
-    Fail({kUnit, Ansi("Registre gaz simples du fichier données \"") + gas_path + "\" intouvable."});
+    Fail({kUnit, Ansi("Registre gaz simples du fichier données \"") + Path_Text(gas_path) +
+                     "\" intouvable."});
   }
   Gas_Items gas;
   auto names = Gas_Names_Of(lines->Current_Text());

@@ -2,6 +2,9 @@
 
 #include "platform/config_data.h"
 #include "platform/encoding.h"
+#include "platform/file_error.h"
+#include "platform/file_services.h"
+#include "platform/paths.h"
 #include "platform/user_interface.h"
 #include "text/line_list.h"
 #include "thermo/compile_thermo.h"
@@ -13,6 +16,21 @@ constexpr const char* kCaption = "Erreur / Ouvre_Bases";
 
 std::size_t Slot(Base_Kind kind) {
   return static_cast<std::size_t>(kind) - 1;
+}
+
+// What the message of a base that fails its checksum adds: how to make it again.
+std::string Base_Damage(const Config_Data& config, const std::string& base_file) {
+  if (Last_File_Error() != kErrorDamaged) return {};
+  std::string text = Ansi(" : fichier endommagé.");
+  const std::string exported = Exported_Text_Path(config, base_file);
+  const std::string workbook = Base_Path(config, config.Excel_Workbook);
+  if (Path_Exists(exported)) {
+    text += Ansi(" « Rafraichir fichiers matières » le refait depuis ") + Path_Text(exported) + ".";
+  } else if (!config.Excel_Workbook.empty() && Path_Exists(workbook)) {
+    text += Ansi(" Exportez les bases du classeur ") + Path_Text(workbook) +
+            Ansi(" puis lancez « Rafraichir fichiers matières ».");
+  }
+  return text;
 }
 
 }  // namespace
@@ -54,15 +72,24 @@ void Loaded_Bases::Load_Bases(const Config_Data& config) {
       {Base_Kind::Addition, &config.Addition_File, "Lecture fichier ADDITIONS impossible"},
   }};
   for (const File& file : files) {
+    Set_File_Error(0);
     bases_[Slot(file.kind)] = Mat_Base::Load_File(factory_, Base_Path(config, *file.name));
-    if (bases_[Slot(file.kind)] == nullptr) Report(file.failure);
+    if (bases_[Slot(file.kind)] == nullptr) Report(file.failure + Base_Damage(config, *file.name));
   }
 }
 
 void Loaded_Bases::Load_Thermo(const Config_Data& config) {
-  auto data = Obj_List::CreateFromFile(&factory_, Base_Path(config, config.Thermo_File), true);
+  Set_File_Error(0);
+  auto data =
+      Obj_List::CreateFromFile(&factory_, Base_Path(config, config.Thermo_File), true, true);
   if (data->GetStatus() != 0 || !thermo_.Bind_Thermo(std::move(data))) {
-    Report(Ansi("Lecture Fichier données THERMOPHYSIQUES impossible"));
+    std::string text = Ansi("Lecture Fichier données THERMOPHYSIQUES impossible");
+    if (Last_File_Error() == kErrorDamaged) {
+      text += Ansi(
+          " : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier des bases : "
+          "le prochain démarrage le refait.");
+    }
+    Report(text);
   }
 }
 
@@ -77,7 +104,9 @@ void Loaded_Bases::Load_Template(const Config_Data& config) {
 
 void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
   Release();
-  if (Compile_Thermo(config, factory_)) {
+  const Compile_Outcome compiled = Compile_Thermo(config, factory_);
+  if (compiled == Compile_Outcome::Not_Written) compile_failed_ = true;
+  if (compiled == Compile_Outcome::Compiled) {
     UI().Message_Box("Compilation Thermo.d",
                      Ansi("Nouvelles données thermochimiques prises en compte"), Msg_Buttons::Ok,
                      Msg_Icon::None);

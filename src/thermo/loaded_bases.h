@@ -35,6 +35,9 @@ class Loaded_Bases {
   void Release();
 
   bool Bases_Ok() const { return bases_ok_; }
+  // New thermochemical text files could not be compiled at some opening: the loaded data are
+  // the previous ones.
+  bool Compile_Failed() const { return compile_failed_; }
   // Null when that base is not loaded.
   const Mat_Base* Base(Base_Kind kind) const;
   const Name_List* Names(Base_Kind kind) const;
@@ -54,6 +57,7 @@ class Loaded_Bases {
   Thermo_Base thermo_;
   std::unique_ptr<Line_List> template_;
   bool bases_ok_ = false;
+  bool compile_failed_ = false;
 };
 
 }  // namespace meltora

@@ -8,6 +8,8 @@
 #include "models/liste_pts.h"
 #include "models/tab_poly.h"
 #include "platform/encoding.h"
+#include "platform/fatal_file.h"
+#include "platform/paths.h"
 #include "text/block_readers.h"
 #include "text/line_list.h"
 #include "text/name_list.h"
@@ -31,7 +33,7 @@ Read_Failure Failure(const char* unit, std::string_view message) {
 
 // "Pb de lecture dans fichier "<path>"."
 Read_Failure Read_Error(const char* unit, const std::string& path) {
-  return {unit, "Pb de lecture dans fichier \"" + path + "\"."};
+  return {unit, "Pb de lecture dans fichier \"" + Path_Text(path) + "\"."};
 }
 
 // Items 2 to 6: the four constant lines and the 4 × 2 dilution block.
@@ -146,11 +148,12 @@ int Element_Degree(int table, int rows) {
 std::unique_ptr<Thermo_Data> Mth(Obj_Factory& factory, const std::string& thermo_path,
                                  const std::string& gas_path, bool& ok) {
   ok = false;
+  const Fatal_File reading(thermo_path);
   auto t = Read_Source(
       factory, thermo_path,
       Failure(kUnitBack, "Fichier texte données thermochimiques solides et liquides introuvable."));
   if (!Find_Registry(*t, {"Fe", "C", "Si"})) {
-    Fail({kUnit, Ansi("Registre éléments simples du fichier données \"") + thermo_path +
+    Fail({kUnit, Ansi("Registre éléments simples du fichier données \"") + Path_Text(thermo_path) +
                      "\" intouvable."});
   }
   Items items;
@@ -159,7 +162,10 @@ std::unique_ptr<Thermo_Data> Mth(Obj_Factory& factory, const std::string& thermo
   items[thermo_item::Elt_Names] = std::move(names);
   Read_Constants(*t, n, thermo_path, items);
   Read_Enthalpies(factory, *t, n, items);
-  Gas_Items gas = Read_Gas_File(factory, gas_path);
+  Gas_Items gas = [&] {
+    const Fatal_File reading_gas(gas_path);
+    return Read_Gas_File(factory, gas_path);
+  }();
   Read_Combined_Gases(*t, n, gas, items);
   for (int g = 0; g < 10; ++g) items[thermo_item::Gas_Names + g] = std::move(gas.items[g]);
   auto classes = Read_Classes(*t, n, items);

@@ -49,6 +49,18 @@ TEST(Parse_Cli, CommandsWithTheirOptions) {
   EXPECT_TRUE(o->help);
 }
 
+TEST(Parse_Cli, DoubleDashEndsTheOptions) {
+  auto o = Parse({"--quiet", "lp", "--", "-x.D", "--help"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->command, "lp");
+  EXPECT_EQ(o->arguments, (std::vector<std::string>{"-x.D", "--help"}));
+  EXPECT_TRUE(o->quiet);
+  EXPECT_FALSE(o->help);
+  std::string error;
+  EXPECT_FALSE(Parse({"bed", "-x.D"}, &error));
+  EXPECT_EQ(error, "option inconnue -x.D");
+}
+
 TEST(Parse_Cli, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, "aucune commande"},

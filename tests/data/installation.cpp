@@ -47,9 +47,9 @@ std::string Exported_Name(const std::string& base_file) {
 Installation::Installation() : bases(Standard_Factory()) {
   EXPECT_TRUE(Rd_Config(Source_File("data/Mel_Def.OPT"), config));
   // The configured folders are relative to the folder the program runs in.
-  config.Base_Dir = dir.Path() + config.Base_Dir;
-  config.Work_Dir = dir.Path() + config.Work_Dir;
-  std::filesystem::create_directories(Native_Path(config.Base_Dir));
+  config.Base_Dir = dir.Text() + config.Base_Dir;
+  config.Work_Dir = dir.Text() + config.Work_Dir;
+  std::filesystem::create_directories(Native_Path(Path_From_Text(config.Base_Dir)));
 
   const std::array<const std::string*, 3> base_files = {&config.Scrap_File, &config.Pig_File,
                                                         &config.Addition_File};

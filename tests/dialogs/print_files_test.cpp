@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/encoding.h"
+
 #include "shell/main_win.h"
 #include "shell/print_files.h"
 #include "shell/standard_factory.h"
@@ -85,9 +87,10 @@ TEST_F(Print_Files_Test, OkStoresTheChoicesAndPrintsTheChosenTextsInOrder) {
   const Config_Data& config = win_->Config();
   const int bed_lines = win_->Bed_Text()->GetCount();
   ASSERT_GT(win_->Page_Breaks().GetCount(), 0) << "the detailed results have page breaks";
-  std::vector<Job> expected = {{config.Data_File_Name, 1, win_->Project_Text()->GetCount()}};
+  // Titled by the files' names, in the code page of printed text.
+  std::vector<Job> expected = {{Ansi(config.Data_File_Name), 1, win_->Project_Text()->GetCount()}};
   for (const Line_Stretch& s : Print_Stretches(bed_lines, &win_->Page_Breaks())) {
-    expected.push_back({config.Bed_Result_Name, s.first, s.last});
+    expected.push_back({Ansi(config.Bed_Result_Name), s.first, s.last});
   }
   EXPECT_EQ(printer_.jobs, expected);
   EXPECT_EQ(printer_.commands, 1);

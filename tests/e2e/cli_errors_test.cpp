@@ -15,9 +15,10 @@ namespace fs = std::filesystem;
 class Cli_Errors : public E2e_Runtime {};
 
 TEST_F(Cli_Errors, UsageErrorsExitWithStatus2) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"bed"}, {"bed", "etudes/GRISE_VF.D", "--detail", "0"},
-        {"cook"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"bed"},
+                                               {"bed", "etudes/GRISE_VF.D", "--detail", "0"},
+                                               {"cook"}}) {
     const Process_Result r = Cli(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("usage : meltora-cli"), std::string::npos);
@@ -36,7 +37,8 @@ TEST_F(Cli_Errors, StudyMissingAFatalKey) {
   Write_Bytes(runtime_.Study("SANS_TF.D"), study);
   const Process_Result r = Cli({"bed", "etudes/SANS_TF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"),
+  EXPECT_NE(r.err.find("Erreur fatale, unité Mel_Ent \\ MD\nLecture températures impossible.\n"
+                       "Fichier : etudes/SANS_TF.D\n"),
             std::string::npos)
       << r.err;
   EXPECT_TRUE(r.out.empty());
@@ -49,16 +51,24 @@ TEST_F(Cli_Errors, MissingConfiguration) {
   const std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const Process_Result r = Cli({"bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Pb initialisation: Fichier de configuration introuvable\n"),
-            std::string::npos)
-      << r.err;
-  EXPECT_NE(r.err.find("rien n'est calculé"), std::string::npos);
+  // The path looked for, and nothing that follows from the missing file.
+  EXPECT_EQ(r.err, "Pb initialisation: Fichier de configuration introuvable : " + runtime_.Path() +
+                       "Mel_Def.OPT\n");
   EXPECT_EQ(Read_Bytes(runtime_.Study("GRISE_VF.D")), study);
 
   // Named on the command line, a missing file is the same failure.
   const Process_Result named = Cli({"--config", "Autre.OPT", "bed", "etudes/GRISE_VF.D"});
   EXPECT_EQ(named.status, 1);
   EXPECT_NE(named.err.find("Fichier de configuration introuvable"), std::string::npos);
+}
+
+TEST_F(Cli_Errors, AConfigurationElsewhereTakesItsFoldersFromItsOwnFolder) {
+  const std::string etudes = (fs::path(runtime_.Native()) / "etudes").string();
+  const Process_Result r = Run_Process(
+      {MELTORA_CLI_PATH, "--config", "../Mel_Def.OPT", "bed", "GRISE_VF.D", "--quiet"}, etudes);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(fs::exists(fs::path(etudes) / "GRISE_VF.LIT"));
 }
 
 TEST_F(Cli_Errors, MissingBaseFile) {
@@ -84,36 +94,47 @@ std::string Edited_Example(const std::string& bytes, const std::string& utf8_fro
 }
 
 TEST_F(Cli_Errors, NoFeasibleBed) {
-  // A minimum above the maximum.
-  const std::string study = Edited_Example(
-      Read_Bytes(runtime_.Study("GRISE_VF.D")),
-      "Réfractaire usé                      280.0         8.0         8.0",
-      "Réfractaire usé                      280.0        10.0         5.0");
+  // No material brings chromium.
+  const std::string study =
+      Edited_Example(Read_Bytes(runtime_.Study("GRISE_VF.D")), "$_Zx  Cr < 0.30", "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   const std::string previous = Crlf({Ansi("Résultats précédents")});
   Write_Bytes(runtime_.Study("IMPOSSIBLE.LIT"), previous);
   const Process_Result bed = Cli({"bed", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(bed.status, 3);
-  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n");
+  // The code, then why: the chromium limit, with what the materials can reach.
+  const std::string why =
+      "AUCUN LIT DE FUSION POSSIBLE\n"
+      "  Cr > 5.000 % : au plus 0.092 % atteignable avec les matières présélectionnées (il manque\n"
+      "    4.908 %) — présélectionner des matières plus riches en Cr ou baisser la limite.\n"
+      "  Cette limite ne peut être tenue : Cr > 5.000 %.\n";
+  EXPECT_EQ(bed.err, "Pas de solution trouvée: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_TRUE(bed.out.empty());
   const Process_Result pivot = Cli({"pivot", "etudes/IMPOSSIBLE.D"});
   EXPECT_EQ(pivot.status, 3);
-  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n");
+  EXPECT_EQ(pivot.err, "Recherche lit de référence sans résultat: Erreur SIMPLEXE n° 2\n" + why);
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
-  // The previous results file stays as it was; none is made without results.
-  EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT")), previous);
+  // The results file holds the explanation in place of the bed; no pivot file is made.
+  const std::string results = Read_Bytes(runtime_.Study("IMPOSSIBLE.LIT"));
+  EXPECT_EQ(results.rfind(Ansi("LIT DE FUSION OPTIMAL\r\nAUCUN LIT DE FUSION POSSIBLE\r\n"), 0),
+            0u);
+  EXPECT_NE(results.find(Ansi("Cette limite ne peut être tenue : Cr > 5.000 %.")),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(fs::path(runtime_.Native()) / "etudes/IMPOSSIBLE.PIV"));
 }
 
 TEST_F(Cli_Errors, MaterialThatNoBaseHolds) {
   const std::string example = Read_Bytes(runtime_.Study("GRISE_VF.D"));
   const std::string study =
-      Edited_Example(example, "$_M E40", "$_M Ferraille inconnue                 100.0"
-                                         "           *           *           *           *\r\n$_M E40");
+      Edited_Example(example, "$_M E40",
+                     "$_M Ferraille inconnue                 100.0"
+                     "           *           *           *           *\r\n$_M E40");
   Write_Bytes(runtime_.Study("INCONNUE.D"), study);
   const Process_Result r = Cli({"bed", "etudes/INCONNUE.D", "--quiet"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "meltora-cli : aucune base ne contient la matière \"Ferraille inconnue\" : elle est laissée de côté\n");
+  EXPECT_EQ(r.err,
+            "etudes/INCONNUE.D:45: avertissement : $_M : aucune base ne contient la matière "
+            "« Ferraille inconnue » : elle est laissée de côté\n");
   EXPECT_TRUE(r.out.empty()) << "--quiet";
   const std::string results = Read_Bytes(runtime_.Study("INCONNUE.LIT"));
   EXPECT_NE(results.find("CHARGE PAR TONNE"), std::string::npos);
@@ -149,7 +170,8 @@ TEST_F(Cli_Errors, NewStudyIsWrittenOnceAndNeverOverwritten) {
   // A folder that does not exist: reported, and the status says so.
   const Process_Result nowhere = Cli({"new", "absent/NOUVELLE.D"});
   EXPECT_EQ(nowhere.status, 1);
-  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible."),
+  EXPECT_NE(nowhere.err.find("Erreur: Ecriture du fichier absent/NOUVELLE.D impossible : fichier "
+                             "ou dossier introuvable."),
             std::string::npos)
       << nowhere.err;
 }

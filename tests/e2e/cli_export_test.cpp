@@ -295,7 +295,8 @@ TEST_F(Cli_Export, PivotJsonHoldsThePrintedTableAndTheCsvTheSameNumbers) {
         cells += std::abs(x.get<double>()) <= 0.01 ? "      _" : Printed(x, 7, 0);
       }
       const std::string& line = f.Line(m["name"].get<std::string>());
-      EXPECT_EQ(Utf8(line.substr(31)), cells) << m["name"];
+      // (a column of price limits may follow)
+      EXPECT_EQ(Utf8(line.substr(31, cells.size())), cells) << m["name"];
     }
     // The cost and value lines, in the order of the template, each against its array.
     std::vector<std::string> value_lines;

@@ -12,6 +12,7 @@
 #include "e2e/results_check.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
+#include "text/string_edit.h"
 #include "support/e2e_runtime.h"
 
 namespace meltora::testing {
@@ -287,7 +288,10 @@ TEST_F(Cli_Results, PivotValuesOfEveryExample) {
     std::size_t rows = 0;
     for (std::size_t i = *head + 1; i < *rule; ++i) {
       if (lines[i].empty() || lines[i].find("REF") != std::string::npos) continue;
-      EXPECT_EQ(lines[i].size(), width) << lines[i];
+      // Then the full programme's price limit of the material, or "-" without one.
+      EXPECT_EQ(lines[i].size(), width + 10) << lines[i];
+      const std::string limit = Trimmed(lines[i].substr(width));
+      if (limit != "-") Results_File::Number(limit);
       ++rows;
     }
     EXPECT_EQ(rows, static_cast<std::size_t>(ex.materials));
@@ -373,8 +377,16 @@ TEST_F(Cli_Results, GlpkFindsTheReportedOptimalBed) {
       material_cost += Price(lines[row]) * glpk.x[jj];
     }
     EXPECT_NEAR(f.Last_Number("Total de la charge"), material_cost, 0.051);
-    // The programme's costs are what the report charges: its optimum is the printed total.
-    EXPECT_NEAR(f.Last_Number("Coût total du lit de fusion"), glpk.objective, 0.051);
+    // The programme's costs are what the report charges: its optimum plus the constant that
+    // the file gives in a comment is the printed total.
+    const std::string text = Read_Bytes(runtime_.Path() + lp_file);
+    const std::string mark = "\\ Constante de l'objectif : ";
+    const std::size_t at = text.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    const double constant = std::stod(text.substr(at + mark.size()));
+    EXPECT_NEAR(f.Last_Number("Coût total du lit de fusion"), glpk.objective + constant, 0.051);
+    // One comment above every row, saying what it is.
+    EXPECT_NE(text.find("\\ Bilan thermique du cubilot\n chaleur:"), std::string::npos);
   }
 }
 

@@ -86,7 +86,8 @@ TEST(RdOxTh, ScrapIsOxidisedAndWhatItLostOfSiliconAndManganeseGoesToTheSlag) {
   const Prepared p({"Acier A"}, {steel}, 1, 0);
   Vect_Reel a;
   Put_Values(a, kElements, steel);
-  const auto g = FerrOxyd(a, kScrapMetalShare, *p.thermo, 0);
+  std::string fault;
+  const auto g = FerrOxyd(a, kScrapMetalShare, *p.thermo, 0, fault);
   const double st_si = g->Get(kSi);
   EXPECT_EQ(p.run.St.Get(kSi, 1), st_si);
   EXPECT_EQ(p.Comp(1, kFe), a.Get(kFe));

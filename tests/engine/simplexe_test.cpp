@@ -6,50 +6,24 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/resout.h"
+#include "foundation/resout.h"
 #include "support/glpk_reference.h"
+#include "support/lp_comparison.h"
 #include "support/random_lp.h"
 #include "support/temp_dir.h"
 
 namespace meltora {
 namespace {
 
+using testing::Compare_With_Glpk;
 using testing::Dense_Lp;
-
-struct Outcome {
-  std::int16_t code = -1;
-  std::vector<double> x;
-};
-
-// Runs Simplexe on lp and checks that A, c and b come back exactly as they were, with the
-// same column objects.
-Outcome Run_Simplexe(const Dense_Lp& lp) {
-  Mat_Reel A;
-  Vect_Reel c, b;
-  testing::Load_Programme(lp, A, c, b);
-  std::vector<Vect_Reel*> columns;
-  for (int j = 1; j <= A.GetCols(); ++j) columns.push_back(A.Column_Ptr(j));
-
-  Outcome outcome;
-  const auto x = Simplexe(A, c, b, static_cast<std::int16_t>(lp.equalities), outcome.code, true);
-  outcome.x = x->Elements();
-
-  EXPECT_EQ(A.GetRows(), lp.rows);
-  EXPECT_EQ(A.GetCols(), lp.cols);
-  EXPECT_EQ(c.GetCount(), lp.cols);
-  for (int j = 1; j <= std::min<int>(A.GetCols(), lp.cols); ++j) {
-    EXPECT_EQ(A.Column_Ptr(j), columns[static_cast<std::size_t>(j - 1)]);
-    for (int i = 1; i <= lp.rows; ++i) EXPECT_EQ(A.Get(i, j), lp.At(i - 1, j - 1));
-    if (j <= c.GetCount()) {
-      EXPECT_EQ(c.Get(j), lp.c[static_cast<std::size_t>(j - 1)]);
-    }
-  }
-  EXPECT_EQ(b.Elements(), lp.b);
-  return outcome;
-}
+using testing::Outcome;
+using testing::Run_Simplexe;
+using testing::Tally;
 
 // A small programme from its rows; the first `eq` rows are equations.
 Dense_Lp Programme(int eq, const std::vector<std::vector<double>>& rows,
@@ -60,81 +34,6 @@ Dense_Lp Programme(int eq, const std::vector<std::vector<double>>& rows,
   lp.b = b;
   lp.c = c;
   return lp;
-}
-
-double Cost(const Dense_Lp& lp, const std::vector<double>& x) {
-  double cost = 0.0;
-  for (int j = 0; j < lp.cols; ++j)
-    cost += lp.c[static_cast<std::size_t>(j)] * x[static_cast<std::size_t>(j)];
-  return cost;
-}
-
-// The largest breach of a row or of x ≥ 0, each row's relative to max(1, |b_i|).
-double Worst_Breach(const Dense_Lp& lp, const std::vector<double>& x) {
-  double worst = 0.0;
-  for (double v : x) worst = std::max(worst, -v);
-  for (int i = 0; i < lp.rows; ++i) {
-    double row = 0.0;
-    for (int j = 0; j < lp.cols; ++j) row += lp.At(i, j) * x[static_cast<std::size_t>(j)];
-    const double bi = lp.b[static_cast<std::size_t>(i)];
-    const double breach = i < lp.equalities ? std::fabs(row - bi) : row - bi;
-    worst = std::max(worst, breach / std::max(1.0, std::fabs(bi)));
-  }
-  return worst;
-}
-
-double Relative_Difference(double a, double b) {
-  return std::fabs(a - b) / std::max({1.0, std::fabs(a), std::fabs(b)});
-}
-
-// Counts of the comparison with GLPK.
-struct Tally {
-  int solved_by_glpk = 0;
-  int infeasible = 0;  // by GLPK
-  int unbounded = 0;   // by GLPK
-  int missed = 0;      // solved by GLPK, not by Simplexe
-  int missed_by_code[8] = {};
-  int broken_points = 0;  // code 0 on a point that breaks a row or x ≥ 0
-  int total = 0;
-};
-
-// Solves lp with both solvers and checks that they agree: a code-0 point satisfies every row
-// and x ≥ 0 within 1e-7 and has GLPK's optimal cost; GLPK's "no feasible point" is code 2; an
-// unbounded programme gets no solution.
-Outcome Compare_With_Glpk(const Dense_Lp& lp, Tally& tally) {
-  const Outcome ours = Run_Simplexe(lp);
-  const testing::Glpk_Answer glpk = testing::Solve_With_Glpk(lp);
-  ++tally.total;
-  if (glpk.status == GLP_OPT) {
-    ++tally.solved_by_glpk;
-    if (ours.code != kSimplexOptimal) {
-      ++tally.missed;
-      ++tally.missed_by_code[std::clamp<int>(ours.code, 0, 7)];
-    }
-  }
-  if (ours.code == kSimplexOptimal) {
-    EXPECT_EQ(ours.x.size(), static_cast<std::size_t>(lp.cols));
-    if (ours.x.size() == static_cast<std::size_t>(lp.cols)) {
-      const double breach = Worst_Breach(lp, ours.x);
-      EXPECT_LE(breach, 1e-7);
-      if (breach > 1e-7) ++tally.broken_points;
-      EXPECT_EQ(glpk.status, GLP_OPT);
-      if (glpk.status == GLP_OPT) {
-        EXPECT_LT(Relative_Difference(Cost(lp, ours.x), glpk.cost), 1e-7);
-      }
-    }
-  } else {
-    EXPECT_TRUE(ours.x.empty());
-  }
-  if (glpk.status == GLP_NOFEAS) {
-    ++tally.infeasible;
-    EXPECT_EQ(ours.code, kSimplexInfeasible);
-  }
-  if (glpk.status == GLP_UNBND) {
-    ++tally.unbounded;
-    EXPECT_NE(ours.code, kSimplexOptimal);
-  }
-  return ours;
 }
 
 struct Edge_Case {
@@ -180,6 +79,18 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
        Programme(1, {{1, 1, 0}, {1, 0, 0}, {0, -1, -1}}, {10, 4, -8}, {1, 2, 2}),
        kSimplexOptimal,
        {2, 8, 0}},
+      {"a row at 1e-10 bounds the step: min -x with 1e-10 x <= 1e-10",
+       Programme(0, {{1e-10}}, {1e-10}, {-1}),
+       kSimplexOptimal,
+       {1}},
+      {"an equation at 1e-10 holds: min x with 1e-10 x = 1e-10",
+       Programme(1, {{1e-10}}, {1e-10}, {1}),
+       kSimplexOptimal,
+       {1}},
+      {"an equation at 1e-10 that x >= 0 cannot meet",
+       Programme(1, {{1e-10, 1e-10}}, {-1e-10}, {1, 1}),
+       kSimplexInfeasible,
+       {}},
       {"x >= 0 alone cannot reach a negative bound",
        Programme(0, {{1, 1}}, {-1}, {1, 1}),
        kSimplexInfeasible,
@@ -294,6 +205,14 @@ TEST(Simplexe, TheTemporaryFilePathGivesTheSameAnswers) {
   std::filesystem::current_path(previous);
 }
 
+void Report(const Tally& tally) {
+  std::printf(
+      "Simplexe finds no solution on %d of the %d programmes that GLPK solves%s; "
+      "%d code-0 points break a row; GLPK finds %d infeasible and %d unbounded of %d\n",
+      tally.missed, tally.solved_by_glpk, tally.Missed_By_Code().c_str(), tally.broken_points,
+      tally.infeasible, tally.unbounded, tally.total);
+}
+
 TEST(SimplexeAgainstGlpk, RandomProgrammes) {
   testing::Lp_Generator generator(20240611);
   Tally tally;
@@ -303,19 +222,111 @@ TEST(SimplexeAgainstGlpk, RandomProgrammes) {
                  std::to_string(lp.cols) + ", " + std::to_string(lp.equalities) + " equations");
     Compare_With_Glpk(lp, tally);
   }
-  const double share = static_cast<double>(tally.missed) / tally.solved_by_glpk;
-  std::string by_code;
-  for (int code = 1; code <= 7; ++code) {
-    if (tally.missed_by_code[code] != 0)
-      by_code +=
-          " code " + std::to_string(code) + ": " + std::to_string(tally.missed_by_code[code]);
+  Report(tally);
+  EXPECT_EQ(tally.missed, 0);
+  EXPECT_EQ(tally.broken_points, 0);
+}
+
+// Where the optimum is unique and not degenerate, the optimal basis, the dual values and the
+// reduced costs are GLPK's.
+TEST(SimplexSeries, TheOptimumsBasisDualsAndReducedCostsAreGlpks) {
+  testing::Lp_Generator generator(31);
+  int compared = 0;
+  for (int k = 0; k < 300; ++k) {
+    const Dense_Lp lp = generator.Make_Random();
+    Mat_Reel A;
+    Vect_Reel c, b;
+    testing::Load_Programme(lp, A, c, b);
+    Simplex_Series series;
+    std::int16_t code = -1;
+    const auto x = series.Solve(A, c, b, static_cast<std::int16_t>(lp.equalities), code);
+    const testing::Glpk_Answer glpk = testing::Solve_With_Glpk(lp);
+    if (code != kSimplexOptimal || glpk.status != GLP_OPT) continue;
+    const Simplex_Optimum& optimum = series.Optimum();
+    ASSERT_EQ(optimum.basis.size(), static_cast<std::size_t>(lp.rows));
+    ASSERT_EQ(optimum.duals.size(), static_cast<std::size_t>(lp.rows));
+    ASSERT_EQ(optimum.reduced_costs.size(), static_cast<std::size_t>(lp.cols));
+    // Basic: the columns, then the rows' slacks (an equation's is never basic).
+    std::vector<bool> basic(static_cast<std::size_t>(lp.cols + lp.rows), false);
+    for (int j : optimum.basis) {
+      if (j > 0) basic[static_cast<std::size_t>(j - 1)] = true;
+    }
+    bool unique = std::find(optimum.basis.begin(), optimum.basis.end(), 0) == optimum.basis.end();
+    for (int j = 1; j <= lp.cols && unique; ++j) {
+      const bool is_basic = basic[static_cast<std::size_t>(j - 1)];
+      unique = is_basic ? x->Get(j) > 1e-6 : optimum.reduced_costs[j - 1] > 1e-6;
+    }
+    for (int i = lp.equalities + 1; i <= lp.rows && unique; ++i) {
+      double slack = b.Get(i);
+      for (int j = 1; j <= lp.cols; ++j) slack -= A.Get(i, j) * x->Get(j);
+      unique = basic[static_cast<std::size_t>(lp.cols + i - 1)] ? slack > 1e-6
+                                                                : -optimum.duals[i - 1] > 1e-6;
+    }
+    if (!unique) continue;
+    ++compared;
+    SCOPED_TRACE("programme " + std::to_string(k));
+    for (int j = 0; j < lp.cols; ++j) {
+      EXPECT_EQ(basic[static_cast<std::size_t>(j)], glpk.basic_column[static_cast<std::size_t>(j)]);
+      EXPECT_NEAR(optimum.reduced_costs[static_cast<std::size_t>(j)],
+                  glpk.column_dual[static_cast<std::size_t>(j)], 1e-9);
+    }
+    for (int i = 0; i < lp.rows; ++i) {
+      EXPECT_EQ(basic[static_cast<std::size_t>(lp.cols + i)],
+                glpk.basic_row[static_cast<std::size_t>(i)]);
+      EXPECT_NEAR(optimum.duals[static_cast<std::size_t>(i)],
+                  glpk.row_dual[static_cast<std::size_t>(i)],
+                  1e-9 * std::max(1.0, std::fabs(glpk.row_dual[static_cast<std::size_t>(i)])));
+    }
   }
-  std::printf(
-      "Simplexe finds no solution on %d of the %d programmes that GLPK solves (%.2f %%)%s; "
-      "%d code-0 points break a row; GLPK finds %d infeasible and %d unbounded of %d\n",
-      tally.missed, tally.solved_by_glpk, 100.0 * share, by_code.c_str(), tally.broken_points,
-      tally.infeasible, tally.unbounded, tally.total);
-  EXPECT_LT(share, 0.01);
+  EXPECT_GT(compared, 20);
+}
+
+// A series starts from the last optimal basis: a neighbouring programme (the right-hand sides
+// moved a little) and the same programme again give what a cold start gives, and a
+// programme of another size starts cold.
+TEST(SimplexSeries, WarmStartsGiveTheColdAnswers) {
+  testing::Lp_Generator generator(12);
+  for (int k = 0; k < 40; ++k) {
+    const Dense_Lp first = generator.Make(20, 30, 6, testing::Lp_Kind::kFeasible);
+    Dense_Lp changed = first;
+    for (double& bi : changed.b) bi *= 1.0 + 1e-6;
+    const Dense_Lp& neighbour = changed;
+    Simplex_Series series;
+    for (const Dense_Lp* lp : {&first, &neighbour, &neighbour, &first}) {
+      Mat_Reel A;
+      Vect_Reel c, b;
+      testing::Load_Programme(*lp, A, c, b);
+      std::int16_t warm_code = -1;
+      const auto warm = series.Solve(A, c, b, static_cast<std::int16_t>(lp->equalities), warm_code);
+      const Outcome cold = Run_Simplexe(*lp);
+      ASSERT_EQ(warm_code, cold.code);
+      if (cold.code != kSimplexOptimal) continue;
+      EXPECT_NEAR(testing::Cost(*lp, warm->Elements()), testing::Cost(*lp, cold.x),
+                  1e-9 * std::max(1.0, std::fabs(testing::Cost(*lp, cold.x))));
+      EXPECT_LE(testing::Worst_Breach(*lp, warm->Elements()), 1e-9);
+    }
+  }
+}
+
+// The same kinds of programme with their rows multiplied by powers of ten from 1e-10 to 1e10:
+// the solver's tests of directions, reduced costs and artificial values are made per row.
+TEST(SimplexeAgainstGlpk, RandomProgrammesWithRowsFarFromUnitScale) {
+  testing::Lp_Generator generator(777);
+  std::mt19937_64 scales(5);
+  Tally tally;
+  for (int k = 0; k < 200; ++k) {
+    const Dense_Lp original = generator.Make_Random();
+    Dense_Lp lp = original;
+    for (int i = 0; i < lp.rows; ++i) {
+      const double s = std::pow(10.0, static_cast<double>(scales() % 21) - 10.0);
+      for (int j = 0; j < lp.cols; ++j) lp.At(i, j) *= s;
+      lp.b[static_cast<std::size_t>(i)] *= s;
+    }
+    SCOPED_TRACE("programme " + std::to_string(k));
+    Compare_With_Glpk(lp, tally, &original);
+  }
+  Report(tally);
+  EXPECT_EQ(tally.missed, 0);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ mkdir -p "$home"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/meltora bin/meltora-cli share/applications/meltora.desktop \
          share/icons/hicolor/scalable/apps/meltora.svg share/meltora/Mel_Def.OPT \
-         share/meltora/THERMO.txt share/meltora/examples/GRISE_VF.D; do
+         share/meltora/THERMO.txt share/meltora/examples/GRISE_VF.D \
+         share/man/man1/meltora-cli.1 share/doc/Meltora/GUIDE.md; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 grep -q '^Exec=meltora$' "$prefix/share/applications/meltora.desktop"

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
@@ -91,7 +92,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   ASSERT_EQ(offered_.size(), 1u);
   EXPECT_TRUE(offered_[0].initial_name.isEmpty()) << "the pattern is offered, not a name";
   EXPECT_TRUE(offered_[0].filter.contains("*.D"));
-  EXPECT_EQ(offered_[0].folder, gui::To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
+  EXPECT_EQ(offered_[0].folder, gui::Path_To_Qt(runtime_.Path() + "etudes/")) << "the work folder";
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
@@ -117,7 +118,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   Choose_Files({std::nullopt});
   Click_Menu(301);
   EXPECT_EQ(offered_.back().initial_name, "GRISE_VF.LIT");
-  EXPECT_EQ(offered_.back().folder, gui::To_Qt(runtime_.Path() + "etudes/"));
+  EXPECT_EQ(offered_.back().folder, gui::Path_To_Qt(runtime_.Path() + "etudes/"));
   EXPECT_EQ(Win().Shown_Text, Win().Bed_Text().get());
 
   // The pivot values from the menu; then the study shown again by its key.
@@ -129,6 +130,44 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   EXPECT_TRUE(Win().Data_Shown);
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(modals_.unexpected, 0);
+}
+
+TEST_F(Window_Test, AStudyWithErrorsIsNotComputedAndItsErrorsAreListed) {
+  std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
+  const std::string price = Ansi("Coke de fonderie                     650.0");
+  study.replace(study.find(price), price.size(),
+                Ansi("Coke de fonderie                     7OO.0"));
+  const std::string tf = ":  1480";
+  study.replace(study.find(tf), tf.size(), ":  l480");
+  Write_Bytes(runtime_.Study("FAUTES.D"), study);
+  Start();
+  Choose_Files({runtime_.Study("FAUTES.D")});
+  Key(Qt::Key_O, Qt::ControlModifier);
+  QString shown;
+  modals_.Then([&](QWidget* widget) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    ASSERT_NE(box, nullptr);
+    box->grab().save(QString(MELTORA_SCREENSHOT_DIR) + "/study_errors.png");
+    modals_.seen.push_back(Record(*box));
+    box->button(QMessageBox::Ok)->click();
+  });
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_EQ(modals_.seen.size(), 1u);
+  EXPECT_EQ(modals_.seen[0].title, QString::fromUtf8("Etude à corriger"));
+  const QString text = modals_.seen[0].text;
+  // The file once, then each error by its line.
+  EXPECT_TRUE(
+      text.startsWith("Fichier " + gui::To_Qt(Path_Text(runtime_.Study("FAUTES.D"))) + "\n"));
+  EXPECT_TRUE(text.contains(
+      QString::fromUtf8("\nligne 54 : erreur : $_M : « 7OO.0 » : le prix est un nombre\n")))
+      << text.toStdString();
+  EXPECT_TRUE(
+      text.contains(QString::fromUtf8("\nligne 71 : erreur : $_Tf : « l480 » n'est pas un nombre")))
+      << text.toStdString();
+  EXPECT_FALSE(Win().Bed_Done);
+  EXPECT_EQ(Win().Shown_Text, Win().Project_Text()) << "the study stays shown";
+  EXPECT_FALSE(std::filesystem::exists(runtime_.Native() + "etudes/FAUTES.LIT"));
+  EXPECT_EQ(Read_Bytes(runtime_.Study("FAUTES.D")), study);
 }
 
 TEST_F(Window_Test, AGrayedCommandCannotBeReachedByMenuOrKey) {
@@ -216,8 +255,9 @@ TEST_F(Window_Test, QuittingWithUnsavedChangesAsksAndCancelKeepsEverything) {
   modals_.Click("Annuler");
   Window().close();
   ASSERT_EQ(modals_.seen.size(), 1u);
-  EXPECT_EQ(modals_.seen[0].title,
-            gui::To_Qt(Ansi("Le fichier ") + runtime_.Study("GRISE_VF.D") + Ansi(" a changé")));
+  EXPECT_EQ(
+      modals_.seen[0].title,
+      gui::To_Qt(Ansi("Le fichier ") + Ansi(runtime_.Study("GRISE_VF.D")) + Ansi(" a changé")));
   EXPECT_EQ(modals_.seen[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(modals_.seen[0].buttons.size(), 3);
   for (const char* button : {"&Oui", "&Non", "Annuler"}) {
@@ -310,9 +350,11 @@ TEST_F(Window_Test, KeysScrollAndOnlyTheVisibleLinesArePainted) {
 
 TEST_F(Window_Test, AMissingConfigurationIsReportedAndTheWindowStillOpens) {
   Start(runtime_.Path() + "absent.OPT");
-  ASSERT_FALSE(modals_.seen.empty());
+  // The file looked for, and no message about the bases it would have named.
+  ASSERT_EQ(modals_.seen.size(), 1u);
   EXPECT_EQ(modals_.seen[0].title, "Pb initialisation");
-  EXPECT_EQ(modals_.seen[0].text, "Fichier de configuration introuvable");
+  EXPECT_EQ(modals_.seen[0].text, gui::To_Qt("Fichier de configuration introuvable : " +
+                                             Path_Text(runtime_.Path() + "absent.OPT")));
   EXPECT_EQ(modals_.seen[0].buttons.size(), 1);
   EXPECT_TRUE(Window().isVisible());
   EXPECT_FALSE(Win().Bases_Ok());
@@ -353,9 +395,9 @@ TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFil
   Write_Bytes(runtime_.Base("FERRAILLES.TXT"), Read_Bytes(Source_File("data/FERRAILLES.TXT")));
   Write_Bytes(runtime_.Base("MATIERES.fods"), "classeur");
   const auto in_hours = [&](const char* name, int hours) {
-    std::filesystem::last_write_time(Native_Path(runtime_.Base(name)),
-                                     std::filesystem::file_time_type::clock::now() +
-                                         std::chrono::hours(hours));
+    std::filesystem::last_write_time(
+        Native_Path(runtime_.Base(name)),
+        std::filesystem::file_time_type::clock::now() + std::chrono::hours(hours));
   };
   // Newer than the scrap base; the exported scrap file and the two other bases newer still,
   // so that the refresh takes the exported file in without converting the workbook.
@@ -370,7 +412,7 @@ TEST_F(Window_Test, AtStartAWorkbookNewerThanTheScrapBaseRefreshesTheMaterialFil
 
 TEST_F(Window_Test, ACommandWithoutItsDialogSaysSoAndChangesNothing) {
   Start();
-  App().Commands().Register(604, nullptr);  // whether its dialog exists or not
+  App().Commands().Register(607, nullptr);  // whether its dialog exists or not
   Choose_Files({runtime_.Study("GRISE_VF.D")});
   Key(Qt::Key_O, Qt::ControlModifier);
   modals_.Click("OK");

@@ -154,15 +154,15 @@ TEST_F(Results_View_Test, AChartIsSavedInEachFormat) {
   const std::vector<std::pair<std::string, QByteArray>> cases = {
       {"bilan.png", "\x89PNG"}, {"bilan.svg", "<?xml"}, {"bilan.pdf", "%PDF"}};
   for (const auto& [name, magic] : cases) {
-    const QString path = gui::To_Qt(runtime_.Path() + name);
+    const QString path = gui::Path_To_Qt(runtime_.Path() + name);
     ASSERT_TRUE(gui::Save_Chart(*view, path)) << name;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith(magic)) << name;
   }
-  EXPECT_FALSE(gui::Save_Chart(*view, gui::To_Qt(runtime_.Path() + "bilan.bmp")));
+  EXPECT_FALSE(gui::Save_Chart(*view, gui::Path_To_Qt(runtime_.Path() + "bilan.bmp")));
   // A file that cannot be written leaves the previous one whole.
-  EXPECT_FALSE(gui::Save_Chart(*view, gui::To_Qt(runtime_.Path() + "absent/bilan.png")));
+  EXPECT_FALSE(gui::Save_Chart(*view, gui::Path_To_Qt(runtime_.Path() + "absent/bilan.png")));
 }
 
 TEST_F(Results_View_Test, ExporterWritesTheResultsShownAsJsonOrCsv) {

@@ -49,22 +49,35 @@ void Modal_Answers::Click(const QString& button_text) {
   });
 }
 
+static void Close_Modal(QWidget* modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    if (box->escapeButton() != nullptr) {
+      box->escapeButton()->click();
+    } else {
+      box->reject();
+    }
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  }
+}
+
 void Modal_Answers::Poll() {
+  constexpr qint64 kLeftOpenMs = 30000;
   QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || modal == last_) return;
+  if (modal == nullptr) return;
+  if (modal == last_) {
+    if (last_since_.elapsed() < kLeftOpenMs) return;
+    ADD_FAILURE() << "a dialog was left open: " << modal->objectName().toStdString();
+    last_since_.restart();
+    Close_Modal(modal);
+    return;
+  }
   last_ = modal;
+  last_since_.restart();
   if (actions_.empty()) {
     ++unexpected;
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      seen.push_back(Record(*box));
-      if (box->escapeButton() != nullptr) {
-        box->escapeButton()->click();
-      } else {
-        box->reject();
-      }
-    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      dialog->reject();
-    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.push_back(Record(*box));
+    Close_Modal(modal);
     return;
   }
   auto act = std::move(actions_.front());
@@ -81,7 +94,7 @@ void Window_Test::Start(const std::string& config_path) {
     const std::optional<std::string> path = files_.front();
     files_.pop_front();
     if (!path) return std::nullopt;
-    return gui::To_Qt(*path);
+    return gui::Path_To_Qt(*path);
   });
   Window().resize(960, 640);
   app_->Start(false);

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -28,7 +29,8 @@ struct Seen_Box {
 };
 
 // Answers modal dialogs one after the other as they open. A dialog that no answer was queued
-// for is recorded and closed by its escape button, so that a test never hangs.
+// for is recorded and closed by its escape button, and one that an answer left open (a failed
+// assertion inside it) is closed after a while, so that a test never hangs.
 class Modal_Answers {
  public:
   Modal_Answers();
@@ -47,6 +49,7 @@ class Modal_Answers {
   QTimer timer_;
   std::deque<std::function<void(QWidget*)>> actions_;
   QPointer<QWidget> last_;
+  QElapsedTimer last_since_;
 };
 
 Seen_Box Record(QMessageBox& box);

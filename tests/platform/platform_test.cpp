@@ -56,7 +56,8 @@ TEST(Paths, SeparatorsAndExtensionsFollowTheLastComponent) {
     EXPECT_EQ(Directory_Part(c.path), c.dir) << c.path;
     EXPECT_EQ(Before_First_Dot(c.path), c.before_dot) << c.path;
   }
-  EXPECT_EQ(Native_Path("bases\\caf\xE9\\x"), "bases/café/x");
+  EXPECT_EQ(Native_Path("bases\\café\\x"), "bases/café/x");
+  EXPECT_EQ(Path_From_Text("bases/caf\xE9/"), "bases/café/");
 }
 
 TEST(TextReader, AcceptsBothLineEndsAndCutsLongLines) {
@@ -111,7 +112,7 @@ TEST(AtomicFile, AFailedWriteKeepsThePreviousContent) {
     ASSERT_TRUE(f.Open(path));
     f.Write("other");
   }
-  EXPECT_EQ(Read_Bytes(Ansi(path)), "old");
+  EXPECT_EQ(Read_Bytes(path), "old");
   EXPECT_FALSE(Write_File_Atomically(dir.Native() + "no such folder/x.txt", "y"));
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "report/category_labels.h"
 #include "report_fixture.h"
 #include "support/scripted_ui.h"
@@ -33,7 +34,11 @@ Fatal_Shown Init_Fatal(const Lines& lines, bool for_bed) {
     EXPECT_EQ(ui.messages.size(), 2u);
     if (ui.messages.size() == 2u) {
       EXPECT_EQ(ui.messages[1].text, "Quittez l application");
-      return {Utf8(ui.messages[0].caption), ui.messages[0].text};
+      // The message, then the file it concerns.
+      const std::string where = "\nFichier : " + Path_Text(path);
+      const std::string& text = ui.messages[0].text;
+      EXPECT_TRUE(text.ends_with(where)) << text;
+      return {Utf8(ui.messages[0].caption), text.substr(0, text.size() - where.size())};
     }
   }
   ADD_FAILURE() << "no fatal error";
@@ -179,7 +184,7 @@ TEST(OutWrite, ADestinationThatCannotBeWrittenIsFatal) {
   EXPECT_THROW(t.tpl.Out_Write(t.report, path), Fatal_Exit);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(Utf8(ui.messages[0].caption), "Erreur fatale, unité Mel_Out / Out_Write");
-  EXPECT_EQ(ui.messages[0].text, Ansi("Ecriture des résultats impossible : ") + path);
+  EXPECT_EQ(ui.messages[0].text, Ansi("Ecriture des résultats impossible : ") + Ansi(path));
   EXPECT_EQ(t.tpl.Template_Lines(), nullptr);
 }
 

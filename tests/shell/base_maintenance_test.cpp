@@ -30,7 +30,7 @@ void Age(const std::string& ansi_path, int seconds) {
 TEST(Spreadsheet_Argv, ProgramAndWorkbookWithoutAShell) {
   Temp_Dir dir;
   Config_Data config;
-  config.Base_Dir = dir.Path() + "bases\\";
+  config.Base_Dir = dir.Text() + "bases\\";
   config.Excel_Workbook = "MATIERES.ods";
   const std::string workbook = Native_Path(dir.Path() + "bases/MATIERES.ods");
 
@@ -38,7 +38,7 @@ TEST(Spreadsheet_Argv, ProgramAndWorkbookWithoutAShell) {
   const std::string tool = dir.File("tableur");
   Write_Bytes(tool, "#!/bin/sh\n");
   chmod(Native_Path(tool).c_str(), 0755);
-  config.Excel_Cmd = tool + ".EXE";
+  config.Excel_Cmd = Ansi(tool) + ".EXE";
   EXPECT_EQ(Spreadsheet_Argv(config), (std::vector<std::string>{Native_Path(tool), workbook}));
 
   // Both exist: the name as configured stays.
@@ -207,8 +207,10 @@ TEST_F(Base_Maintenance_Test, RefreshDropsAMaterialRemovedFromItsBase) {
   win->Cmd_Refresh();
   // The user is told what left the study.
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, Ansi("Les bases ne contiennent plus ces matières : elles sont "
-                                       "retirées de l'étude.\n  E40 broyée"));
+  const std::string gone = Ansi(
+      "Les bases ne contiennent plus ces matières : elles sont "
+      "retirées de l'étude.\n  E40 broyée : prix 390.0 EUR/t");
+  EXPECT_EQ(ui_.messages[0].text.substr(0, gone.size()), gone);
   const Name_List& names = win->Project_Data()->Sel_Names();
   EXPECT_EQ(names.GetCount(), 7);
   EXPECT_EQ(names.Find_Name(Ansi("E40 broyée"), true), 0);

@@ -66,9 +66,9 @@ TEST_F(Computing_Test, OptimalBedAtEachLevelKeepsItsTextAndPageBreaks) {
 
 TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   std::string study = Read_Bytes(runtime_.Study("GRISE_VF.D"));
-  const std::string from = Ansi("Réfractaire usé                      280.0         8.0         8.0");
-  study.replace(study.find(from), from.size(),
-                Ansi("Réfractaire usé                      280.0        10.0         5.0"));
+  // No material brings chromium.
+  const std::string from = "$_Zx  Cr < 0.30";
+  study.replace(study.find(from), from.size(), "$_Zx  Cr > 5");
   Write_Bytes(runtime_.Study("IMPOSSIBLE.D"), study);
   auto win = Open("IMPOSSIBLE.D");
   const double returns = win->Project_Data()->Return_Data().Get(1);
@@ -76,7 +76,10 @@ TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   EXPECT_EQ(win->Cmd_Optimal_Bed(), Command_End::No_Results);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].caption, Ansi("Pas de solution trouvée"));
-  EXPECT_EQ(ui_.messages[0].text, Ansi("Erreur SIMPLEXE n° 2"));
+  // The code, then why, naming the chromium limit.
+  const std::string& text = ui_.messages[0].text;
+  EXPECT_EQ(text.rfind(Ansi("Erreur SIMPLEXE n° 2\nAUCUN LIT DE FUSION POSSIBLE\n"), 0), 0u);
+  EXPECT_NE(text.find(Ansi("Cette limite ne peut être tenue : Cr > 5.000 %.")), std::string::npos);
   EXPECT_FALSE(win->Bed_Done);
   EXPECT_FALSE(win->Print_Menu_On);
   EXPECT_EQ(win->Shown_Text, win->Project_Text()) << "the study stays shown";
@@ -93,8 +96,8 @@ TEST_F(Computing_Test, WithoutSolutionOneMessageAndNothingChanged) {
   EXPECT_EQ(Read_Bytes(runtime_.Study("IMPOSSIBLE.D")), study);
 }
 
-// A computation that finds no bed keeps the previous results: text (still shown), page breaks,
-// file and names.
+// A computation that finds no bed keeps the previous results: text (still shown), page breaks
+// and names; the bed's results file takes the explanation, the pivot file stays.
 TEST_F(Computing_Test, AFailedComputationKeepsThePreviousResults) {
   auto win = Open("GRISE_VF.D");
   win->Detail_Level = 1;
@@ -124,7 +127,11 @@ TEST_F(Computing_Test, AFailedComputationKeepsThePreviousResults) {
     EXPECT_EQ(text.get(), before);
     ASSERT_EQ(win->Shown_Text, before);
     EXPECT_EQ(Text_Of(*win->Shown_Text), optimal_bed ? bed : pivot);
-    EXPECT_EQ(Read_Bytes(optimal_bed ? bed_file : pivot_file), optimal_bed ? bed : pivot);
+    if (optimal_bed) {
+      EXPECT_NE(Read_Bytes(bed_file).find(Ansi("AUCUN LIT DE FUSION POSSIBLE")), std::string::npos);
+    } else {
+      EXPECT_EQ(Read_Bytes(pivot_file), pivot);
+    }
   }
   EXPECT_EQ(win->Page_Breaks().Elements(), breaks);
   EXPECT_EQ(win->Config().Bed_Result_Name, bed_file);

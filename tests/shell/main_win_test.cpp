@@ -7,6 +7,7 @@
 
 #include "platform/encoding.h"
 #include "platform/file_services.h"
+#include "platform/paths.h"
 #include "project/project_model.h"
 #include "shell/standard_factory.h"
 #include "support/runtime_dir.h"
@@ -18,8 +19,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-const std::vector<int> kDataCommands = {103, 104, 105, 106, 107, 402, 601, 602,
-                                        603, 604, 605, 606, 607, 608};
+const std::vector<int> kDataCommands = {103, 104, 105, 106, 107, 402, 601,
+                                        602, 603, 604, 605, 606, 607, 608};
 
 class Main_Win_Test : public ::testing::Test {
  protected:
@@ -31,9 +32,7 @@ class Main_Win_Test : public ::testing::Test {
     ui_.commands.clear();
     return win;
   }
-  std::string Study(const std::string& name = "GRISE_VF.D") const {
-    return runtime_.Study(name);
-  }
+  std::string Study(const std::string& name = "GRISE_VF.D") const { return runtime_.Study(name); }
   void Expect_Commands(const std::vector<int>& ids, bool enabled) {
     for (int id : ids) {
       ASSERT_TRUE(ui_.commands.count(id)) << id;
@@ -157,8 +156,7 @@ TEST_F(Main_Win_Test, CaptionRule) {
   win->Show_Text(nullptr, std::nullopt);
   EXPECT_EQ(win->Caption(), "Meltora - [ AB.D ]") << "no file name keeps the caption";
   EXPECT_EQ(win->Text_Lines, 0);
-  EXPECT_THAT(ui_.captions,
-              ElementsAre("Meltora - [ ESSAI.D ]", "Meltora", "Meltora - [ AB.D ]"));
+  EXPECT_THAT(ui_.captions, ElementsAre("Meltora - [ ESSAI.D ]", "Meltora", "Meltora - [ AB.D ]"));
   EXPECT_THAT(ui_.shown_changes, ElementsAre(true, true, true, false));
 }
 
@@ -176,14 +174,16 @@ TEST_F(Main_Win_Test, CanCloseAnswers) {
   EXPECT_FALSE(win->Can_Close());
   EXPECT_TRUE(win->Modified);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].caption, Ansi("Le fichier ") + Study() + Ansi(" a changé"));
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Le fichier ") + Ansi(Study()) + Ansi(" a changé"));
   EXPECT_EQ(ui_.messages[0].text, "Voulez-vous enregistrer les changements ?");
   EXPECT_EQ(ui_.messages[0].buttons, Msg_Buttons::Yes_No_Cancel);
   EXPECT_TRUE(win->Can_Close());
   EXPECT_EQ(Read_Bytes(Study()), before) << "No saves nothing";
   EXPECT_TRUE(win->Can_Close());
   EXPECT_FALSE(win->Modified);
-  EXPECT_EQ(Read_Bytes(Study()), before + "ligne ajout\xE9" "e\r\n");
+  EXPECT_EQ(Read_Bytes(Study()), before +
+                                     "ligne ajout\xE9"
+                                     "e\r\n");
 }
 
 TEST_F(Main_Win_Test, ACloseThatWouldLoseTheStudyIsRefused) {
@@ -205,7 +205,8 @@ TEST_F(Main_Win_Test, ACloseThatWouldLoseTheStudyIsRefused) {
   EXPECT_TRUE(win->Modified);
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[1].caption, "Erreur");
-  EXPECT_EQ(ui_.messages[1].text, "Ecriture du fichier " + runtime_.Path() + "absent/X.D impossible.");
+  EXPECT_EQ(ui_.messages[1].text, "Ecriture du fichier " + Ansi(runtime_.Path()) +
+                                      "absent/X.D impossible : fichier ou dossier introuvable.");
 }
 
 TEST_F(Main_Win_Test, SaveOfANewStudyAsksForAName) {
@@ -233,7 +234,8 @@ TEST_F(Main_Win_Test, OpeningFiles) {
   EXPECT_EQ(ui_.offered_names.back(), "*.D");
   ASSERT_FALSE(ui_.messages.empty());
   EXPECT_EQ(ui_.messages.back().caption, "Erreur");
-  EXPECT_EQ(ui_.messages.back().text, "Lecture du fichier " + Study("VIDE.D") + " impossible.");
+  EXPECT_EQ(ui_.messages.back().text,
+            "Lecture du fichier " + Ansi(Study("VIDE.D")) + " impossible.");
   EXPECT_FALSE(win->Data_Open) << "the open command closed the study first";
 
   // 301 offers the current results name; cancelled, it still leaves the data unshown.
@@ -265,10 +267,13 @@ TEST_F(Main_Win_Test, OpeningFiles) {
 TEST_F(Main_Win_Test, MissingConfigurationIsReportedAndStartUpGoesOn) {
   ui_.messages.clear();
   Main_Win win(Standard_Factory(), runtime_.Path() + "absent.OPT");
-  ASSERT_FALSE(ui_.messages.empty());
+  // One message naming the file looked for, none about the bases it would have named.
+  ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].caption, "Pb initialisation");
-  EXPECT_EQ(ui_.messages[0].text, "Fichier de configuration introuvable");
+  EXPECT_EQ(ui_.messages[0].text,
+            "Fichier de configuration introuvable : " + Path_Text(runtime_.Path() + "absent.OPT"));
   EXPECT_FALSE(win.Bases_Ok());
+  EXPECT_FALSE(win.Config_Found());
 }
 
 }  // namespace

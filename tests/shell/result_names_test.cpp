@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/config_data.h"
+#include "support/temp_dir.h"
 
 namespace meltora {
 namespace {
@@ -36,6 +39,40 @@ TEST(Make_Result_Names, NamesFromTheStudyWithAndWithoutIncrement) {
     EXPECT_EQ(config.Pivot_Result_Name, std::string(c.base) + ".PIV") << c.study;
     EXPECT_EQ(config.Data_File_Name, c.study);
   }
+}
+
+TEST(Input_Replaced_By, AResultsNameThatReachesAnInputFileIsNamed) {
+  testing::Temp_Dir dir;
+  Config_Data config;
+  config.Base_Dir = dir.Text();
+  config.Scrap_File = "FERRAILLES.BAS";
+  config.Data_Template = "DONNEES.CAN";
+  config.Data_File_Name = dir.File("ETUDE.LIT");
+  for (const char* name :
+       {"ETUDE.LIT", "Mel_Def.OPT", "FERRAILLES.BAS", "DONNEES.CAN", "AUTRE.D"}) {
+    testing::Write_Bytes(dir.File(name), "x");
+  }
+  std::filesystem::create_hard_link(dir.File("AUTRE.D"), dir.File("LIEN.LIT"));
+  const std::string config_path = dir.File("Mel_Def.OPT");
+  struct Case {
+    std::string result, input;
+  };
+  const Case cases[] = {
+      {dir.File("ETUDE.LIT"), dir.File("ETUDE.LIT")},
+      {dir.Path() + "./ETUDE.LIT", dir.File("ETUDE.LIT")},  // another spelling
+      {dir.File("Mel_Def.OPT"), config_path},
+      {dir.File("FERRAILLES.BAS"), dir.File("FERRAILLES.BAS")},
+      {dir.File("DONNEES.CAN"), dir.File("DONNEES.CAN")},
+      {dir.File("NOUVEAU.LIT"), ""},
+  };
+  for (const Case& c : cases) {
+    const auto input = Input_Replaced_By(config, config_path, c.result);
+    EXPECT_EQ(input.value_or(""), c.input) << c.result;
+  }
+  // A link to the study is the study.
+  config.Data_File_Name = dir.File("AUTRE.D");
+  EXPECT_EQ(Input_Replaced_By(config, config_path, dir.File("LIEN.LIT")).value_or(""),
+            dir.File("AUTRE.D"));
 }
 
 }  // namespace

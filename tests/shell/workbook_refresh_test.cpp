@@ -174,8 +174,10 @@ TEST_F(Workbook_Soffice, AnEditReachesTheBasesTheStudyAndTheBed) {
   // The question before computing, then the study brought in line with the bases.
   ASSERT_EQ(ui_.messages.size(), 2u);
   EXPECT_EQ(ui_.messages[0].text, "Voulez-vous prendre en compte les changements ?");
-  EXPECT_EQ(ui_.messages[1].text, Ansi("Les bases ne contiennent plus ces matières : elles sont "
-                                       "retirées de l'étude.\n  E40 broyée"));
+  const std::string gone = Ansi(
+      "Les bases ne contiennent plus ces matières : elles sont "
+      "retirées de l'étude.\n  E40 broyée : prix 390.0 EUR/t");
+  EXPECT_EQ(ui_.messages[1].text.substr(0, gone.size()), gone);
   const Name_List& scrap = *win->Bases().Names(Base_Kind::Scrap);
   EXPECT_EQ(scrap.Find_Name(Ansi("E40 broyée"), true), 0);
   const int e5 = scrap.Find_Name("E5 essai", true);

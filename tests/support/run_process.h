@@ -6,9 +6,10 @@
 namespace meltora::testing {
 
 struct Process_Result {
-  int status = -1;  // exit status; -1 when it did not exit normally
-  std::string out;  // standard output
-  std::string err;  // standard error
+  int status = -1;           // exit status; -1 when it did not exit normally
+  std::string out;           // standard output
+  std::string err;           // standard error
+  double cpu_seconds = 0.0;  // the child's own user and system time
 };
 
 // argv[0] is a path; native_cwd the folder it runs in. Standard input is empty.

@@ -36,8 +36,8 @@ Runtime_Dir::Runtime_Dir() {
   fs::copy_file(Source_Path("data/Mel_Def.OPT"), root / "Mel_Def.OPT");
   Config_Data config;
   Rd_Config(dir_.File("Mel_Def.OPT"), config);
-  config.Base_Dir = dir_.Path() + "bases/";
-  config.Work_Dir = dir_.Path() + "etudes/";
+  config.Base_Dir = dir_.Text() + "bases/";
+  config.Work_Dir = dir_.Text() + "etudes/";
   Wr_Config(Absolute_Config(), config);
   {
     // Compiling the bases: start-up compiles the thermochemical files, the refresh the

@@ -5,7 +5,7 @@
 namespace meltora::testing {
 
 std::string Source_File(const std::string& relative) {
-  return Ansi(std::string(MELTORA_SOURCE_DIR) + "/" + relative);
+  return std::string(MELTORA_SOURCE_DIR) + "/" + relative;
 }
 
 }  // namespace meltora::testing

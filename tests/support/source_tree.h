@@ -4,7 +4,7 @@
 
 namespace meltora::testing {
 
-// Windows-1252 path of a file of the repository, e.g. "data/THERMO.txt".
+// Path of a file of the repository, e.g. "data/THERMO.txt".
 std::string Source_File(const std::string& relative);
 
 }  // namespace meltora::testing

@@ -21,13 +21,17 @@ Temp_Dir::Temp_Dir() {
   native_ = parent + "/case " + std::to_string(counter++) + "/";
   std::filesystem::remove_all(native_);
   std::filesystem::create_directories(native_);
-  ansi_ = Ansi(native_);
+  ansi_ = native_;
 }
 
 Temp_Dir::~Temp_Dir() {
   std::error_code ignored;
   std::filesystem::remove_all(native_, ignored);
   std::filesystem::remove(std::filesystem::path(native_).parent_path().parent_path(), ignored);
+}
+
+std::string Temp_Dir::Text() const {
+  return Ansi(native_);
 }
 
 void Write_Bytes(const std::string& ansi_path, const std::string& bytes) {

@@ -1,6 +1,7 @@
 // Every way the two text files can break the layout ends in its own fatal error.
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
 #include "shell/standard_factory.h"
 #include "support/scripted_ui.h"
 #include "thermo/mth.h"
@@ -22,7 +23,7 @@ struct Fatal_Case {
 std::string With_Paths(std::string text, const std::string& thermo, const std::string& gas) {
   for (const auto& [mark, path] : {std::pair{"%T", thermo}, std::pair{"%G", gas}}) {
     const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, 2, path);
+    if (at != std::string::npos) text.replace(at, 2, Ansi(path));  // messages hold Windows-1252
   }
   return text;
 }
@@ -45,6 +46,11 @@ void Expect_Fatal(const Fatal_Case& c, const std::string& label) {
     EXPECT_EQ(exit.Message(), With_Paths(Ansi(c.message), thermo, gas)) << label;
     ASSERT_EQ(ui.messages.size(), 2u) << label;
     EXPECT_EQ(ui.messages[0].caption, exit.Title()) << label;
+    // The message, then the file being read.
+    const std::string& shown = ui.messages[0].text;
+    EXPECT_TRUE(shown == exit.Message() + "\nFichier : " + Path_Text(thermo) ||
+                shown == exit.Message() + "\nFichier : " + Path_Text(gas))
+        << label << ": " << shown;
     EXPECT_EQ(ui.messages[1].text, "Quittez l application") << label;
   }
   EXPECT_FALSE(ok) << label;

@@ -25,7 +25,7 @@ class OuvreBases : public ::testing::Test {
  protected:
   void SetUp() override {
     // The bases directory ends with a backslash: both separators work.
-    config.Base_Dir = dir.Path().substr(0, dir.Path().size() - 1) + "\\";
+    config.Base_Dir = dir.Text().substr(0, dir.Text().size() - 1) + "\\";
     config.Scrap_File = "FERRAIL.BIN";
     config.Pig_File = "FONTES.BIN";
     config.Addition_File = "ADDIT.BIN";
@@ -184,13 +184,20 @@ TEST_F(OuvreBases, ACorruptedOrForeignFileIsAReadFailure) {
     const char* message;
   };
   const std::string thermo_message = Ansi("Lecture Fichier données THERMOPHYSIQUES impossible");
+  // A cut file fails its checksum, and the message says how to make it again.
+  const std::string thermo_damaged =
+      thermo_message + Ansi(
+                           " : fichier endommagé. Placez THERMO.txt et GAZ.txt dans le dossier "
+                           "des bases : le prochain démarrage le refait.");
+  const std::string scrap_damaged =
+      Ansi("Lecture fichier FERRAILLES impossible : fichier endommagé.");
   const Case cases[] = {
-      {"THERMO.D", thermo.substr(0, thermo.size() / 2), thermo_message.c_str()},
-      {"THERMO.D", thermo.substr(0, thermo.size() - 1), thermo_message.c_str()},
+      {"THERMO.D", thermo.substr(0, thermo.size() / 2), thermo_damaged.c_str()},
+      {"THERMO.D", thermo.substr(0, thermo.size() - 1), thermo_damaged.c_str()},
       {"THERMO.D", scrap, thermo_message.c_str()},
-      {"THERMO.D", "", thermo_message.c_str()},
+      {"THERMO.D", "", thermo_damaged.c_str()},
       {"FERRAIL.BIN", thermo, "Lecture fichier FERRAILLES impossible"},
-      {"FERRAIL.BIN", scrap.substr(0, scrap.size() - 8), "Lecture fichier FERRAILLES impossible"},
+      {"FERRAIL.BIN", scrap.substr(0, scrap.size() - 8), scrap_damaged.c_str()},
   };
   for (const Case& c : cases) {
     Write_Bytes(File(c.file), c.bytes);
@@ -203,7 +210,7 @@ TEST_F(OuvreBases, ACorruptedOrForeignFileIsAReadFailure) {
     Write_Bytes(File("FERRAIL.BIN"), scrap);
   }
   // A stored list that is not a thermochemical database.
-  ASSERT_EQ(strings.SaveToFile(File("THERMO.D"), true), 0);
+  ASSERT_EQ(strings.SaveToFile(File("THERMO.D"), true, true), 0);
   ui.messages.clear();
   bases.Ouvre_Bases(config, true);
   EXPECT_EQ(Shown(),
