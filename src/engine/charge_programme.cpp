@@ -10,6 +10,7 @@
 #include "engine/dilution.h"
 #include "engine/gas_valuation.h"
 #include "engine/material_data.h"
+#include "engine/programme_memo.h"
 #include "materials/element_groups.h"
 #include "project/project_model.h"
 #include "text/name_list.h"
@@ -34,12 +35,7 @@ constexpr double kRoundingResidue = 64 * std::numeric_limits<double>::epsilon();
 // A basicity index of -1 asks for no basicity row.
 constexpr double kNoBasicity = -1.0;
 
-struct Row {
-  std::string name;
-  std::vector<double> a;
-  double b = 0.0;
-  bool equality = false;
-};
+using Row = Programme_Row;
 
 class Builder {
  public:
@@ -61,7 +57,22 @@ class Builder {
         R3_(model_.Return_Data().Get(3)),
         R4_(model_.Return_Data().Get(4)),
         Cf_(model_.Carbon_Target()),
-        Sif_(model_.Silicon_Target()) {}
+        Sif_(model_.Silicon_Target()),
+        memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {}
+
+  // The rows that `make` adds, or the same rows from the run's memo when it holds them for
+  // the returns data in use.
+  void Shared_Rows(Programme_Memo::Part part, void (Builder::*make)()) {
+    auto* kept = memo_ != nullptr ? &memo_->rows[part] : nullptr;
+    if (kept != nullptr && kept->has_value()) {
+      rows_.insert(rows_.end(), (*kept)->begin(), (*kept)->end());
+      return;
+    }
+    const std::size_t first = rows_.size();
+    (this->*make)();
+    if (kept != nullptr)
+      kept->emplace(rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end());
+  }
 
   void Balance_Rows() {
     Metal_Row();
@@ -71,6 +82,11 @@ class Builder {
     Carbon_Row();
     Combustion_Row();
     Silicon_Row();
+  }
+
+  void Quality_Rows() {
+    Basicity_Row();
+    Slag_Row();
   }
 
   void Basicity_Row() {
@@ -142,19 +158,25 @@ class Builder {
   }
 
   std::unique_ptr<Charge_Programme> Finish() {
-    for (Row& r : rows_) Drop_Rounding_Residue(r);
     auto prog = std::make_unique<Charge_Programme>();
     const int rows = static_cast<int>(rows_.size());
     prog->A.SetSize(rows, Cols());
     prog->b.SetCount(rows);
     for (int i = 1; i <= rows; ++i) {
       const Row& r = rows_[static_cast<std::size_t>(i - 1)];
-      for (int j = 1; j <= Cols(); ++j) prog->A.Put(i, j, r.a[static_cast<std::size_t>(j - 1)]);
+      const double residue = Rounding_Residue(r);
+      for (int j = 1; j <= Cols(); ++j) {
+        const double a = r.a[Col(j)];
+        if (std::abs(a) > residue) prog->A.Put(i, j, a);
+      }
       prog->b.Put(i, r.b);
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
     }
-    prog->c.Assign(*Column_Costs({&th_, &model_, &run_}));
+    std::unique_ptr<Vect_Reel> own;
+    std::unique_ptr<Vect_Reel>& costs = memo_ != nullptr ? memo_->costs : own;
+    if (!costs) costs = Column_Costs({&th_, &model_, &run_});
+    prog->c.Assign(*costs);
     for (int m = 1; m <= n_mat_; ++m) prog->names.columns.push_back(Name(m));
     for (const char* name : {"vent", "CO", "CO2", "pertes"}) prog->names.columns.push_back(name);
     return prog;
@@ -189,13 +211,12 @@ class Builder {
   }
 
   // Entries that cancel in exact arithmetic come out at the rounding level of the row's
-  // largest entry; they are zeros, or a solver may find the programme infeasible.
-  static void Drop_Rounding_Residue(Row& r) {
+  // largest entry; the entries at or below it are zeros, or a solver may find the programme
+  // infeasible.
+  static double Rounding_Residue(const Row& r) {
     double largest = 0.0;
     for (double a : r.a) largest = std::max(largest, std::abs(a));
-    for (double& a : r.a) {
-      if (std::abs(a) <= kRoundingResidue * largest) a = 0.0;
-    }
+    return kRoundingResidue * largest;
   }
 
   double Dil(double vC, double vSi) const {
@@ -295,8 +316,8 @@ class Builder {
       a += Dil(W(m, p_.C) * (1.0 - St(p_.C, m)), W(m, p_.Si) * (1.0 - St(p_.Si, m)));
     }
     const int H = p_.H;
-    a -= (W(m, H) * run_.St.Get(H, m) + Returns_Share(H, m) * run_.RSt.Get(H)) *
-         kWaterPerHydrogen * kLatentHeatWater;
+    a -= (W(m, H) * run_.St.Get(H, m) + Returns_Share(H, m) * run_.RSt.Get(H)) * kWaterPerHydrogen *
+         kLatentHeatWater;
     a += F_R(m) * (E_Out() - E_In());
     return a;
   }
@@ -431,6 +452,7 @@ class Builder {
   const Vect_Reel& hdil0_;
   const double R1_, R2_, R3_, R4_;
   const double Cf_, Sif_;
+  Programme_Memo::Entry* const memo_;
   std::vector<Row> rows_;
 };
 
@@ -453,9 +475,8 @@ std::unique_ptr<Vect_Reel> Programme_Costs(const Project_Model& model, const Run
 
 std::unique_ptr<Charge_Programme> BuildProgramme(const Programme_Inputs& in) {
   Builder builder(in);
-  builder.Balance_Rows();
-  builder.Basicity_Row();
-  builder.Slag_Row();
+  builder.Shared_Rows(Programme_Memo::kBalance, &Builder::Balance_Rows);
+  builder.Shared_Rows(Programme_Memo::kQuality, &Builder::Quality_Rows);
   builder.Limit_Rows();
   return builder.Finish();
 }
@@ -463,10 +484,9 @@ std::unique_ptr<Charge_Programme> BuildProgramme(const Programme_Inputs& in) {
 std::unique_ptr<Charge_Programme> BuildPivotProgramme(const Programme_Inputs& in, int free,
                                                       const Vect_Reel& q) {
   Builder builder(in);
-  builder.Balance_Rows();
+  builder.Shared_Rows(Programme_Memo::kBalance, &Builder::Balance_Rows);
   builder.Fixed_Rows(free, q);
-  builder.Basicity_Row();
-  builder.Slag_Row();
+  builder.Shared_Rows(Programme_Memo::kQuality, &Builder::Quality_Rows);
   return builder.Finish();
 }
 

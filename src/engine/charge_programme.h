@@ -11,6 +11,7 @@
 
 namespace meltora {
 
+class Programme_Memo;
 class Project_Model;
 class Thermo_Base;
 
@@ -31,6 +32,8 @@ struct Programme_Inputs {
   const Run_Materials* run = nullptr;
   const Run_Enthalpies* enthalpies = nullptr;
   Bed_Matrices matrices;
+  // Where the run keeps what its programmes build alike; none: everything is built.
+  Programme_Memo* memo = nullptr;
 };
 
 // Minimise c·x subject to A x = b on rows 1..n_eq and A x <= b on the others, x >= 0.

@@ -31,6 +31,7 @@ Charge_Run::~Charge_Run() {
 }
 
 Run_Outcome Charge_Run::Prepare() {
+  memo_.Forget();
   Thermo_Base& thermo = *sources_.thermo;
   positions_ = Find_Bed_Positions(thermo);
   Extracted_Materials extracted =
@@ -67,27 +68,37 @@ void Charge_Run::Map_Selection() {
 }
 
 void Charge_Run::Install_Base(bool with_dissociation) {
+  Install_Copy(Class_Kind::State, materials.St);
+  if (with_dissociation) Install_Copy(Class_Kind::Dissociation_H, materials.Dis);
+  Install_Copy(Class_Kind::Yield_Iron, materials.Yf);
+  Install_Copy(Class_Kind::Yield_Slag, materials.Ys);
+  Install_Copy(Class_Kind::Yield_Gas, materials.Yg);
+}
+
+// The numbers of m in the working place of `kind`, in the matrix already there if any.
+void Charge_Run::Install_Copy(Class_Kind kind, const Mat_Reel& m) {
   Thermo_Base& thermo = *sources_.thermo;
-  thermo.Install_Working(Class_Kind::State, Matrix_Copy(materials.St));
-  if (with_dissociation) {
-    thermo.Install_Working(Class_Kind::Dissociation_H, Matrix_Copy(materials.Dis));
+  if (Mat_Reel* w = thermo.Installed(kind)) {
+    w->Assign(m);
+    w->GetStatus();
+  } else {
+    thermo.Install_Working(kind, Matrix_Copy(m));
   }
-  thermo.Install_Working(Class_Kind::Yield_Iron, Matrix_Copy(materials.Yf));
-  thermo.Install_Working(Class_Kind::Yield_Slag, Matrix_Copy(materials.Ys));
-  thermo.Install_Working(Class_Kind::Yield_Gas, Matrix_Copy(materials.Yg));
 }
 
 std::unique_ptr<Charge_Programme> Charge_Run::Build(const Build_Function& build) {
   const double r1 = model_.Return_Data().Get(1);
   const double r4 = model_.Return_Data().Get(4);
   if (!Returns_Settle(materials, r1, r4, positions_)) return nullptr;
-  Working_Matrices w = Adjust_Returns(materials, r1, r4, positions_);
-  Thermo_Base& thermo = *sources_.thermo;
-  thermo.Install_Working(Class_Kind::State, std::move(w.St));
-  thermo.Install_Working(Class_Kind::Yield_Iron, std::move(w.Yf));
-  thermo.Install_Working(Class_Kind::Yield_Slag, std::move(w.Ys));
-  thermo.Install_Working(Class_Kind::Yield_Gas, std::move(w.Yg));
-  return build(Inputs());
+  Working_Matrices& w = memo_.At(model_.Return_Data()).working;
+  if (!w.St) w = Adjust_Returns(materials, r1, r4, positions_);
+  Install_Copy(Class_Kind::State, *w.St);
+  Install_Copy(Class_Kind::Yield_Iron, *w.Yf);
+  Install_Copy(Class_Kind::Yield_Slag, *w.Ys);
+  Install_Copy(Class_Kind::Yield_Gas, *w.Yg);
+  Programme_Inputs in = Inputs();
+  in.memo = &memo_;
+  return build(in);
 }
 
 Solution Charge_Run::Solve(const Build_Function& build) {
@@ -109,7 +120,9 @@ Solution Charge_Run::Solve(const Build_Function& build) {
 }
 
 std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
+  memo_.Forget();
   auto programme = Build(build);
+  memo_.Forget();
   Install_Base(false);
   return programme;
 }

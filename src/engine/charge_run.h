@@ -7,6 +7,7 @@
 
 #include "engine/bed_positions.h"
 #include "engine/charge_programme.h"
+#include "engine/programme_memo.h"
 #include "engine/result_quantities.h"
 #include "engine/run_outcome.h"
 #include "engine/run_results.h"
@@ -63,15 +64,18 @@ class Charge_Run {
   Run_Outcome Prepare();
 
   // The programme at the study's current returns rate: the returns adjustment installs the
-  // working state and yields, then `build` makes the programme. Null when the returns cannot
-  // settle at that rate.
+  // working state and yields, then `build` makes the programme, reusing what the run's
+  // earlier programmes built at the same returns data (the study's other data stay as
+  // Prepare found them). Null when the returns cannot settle at that rate.
   std::unique_ptr<Charge_Programme> Build(const Build_Function& build);
   // One solve: Build, Simplexe, and the base matrices take their places again. Each solve
   // starts from the optimal basis of the run's previous one when that is still a feasible
   // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
   void Set_Warm_Starts(bool on) { warm_starts_ = on; }
-  // Build, then the base matrices take their places again: the programme alone.
+  // Build from the study as it stands (which may have changed since the run's solves: what
+  // they shared is forgotten), then the base matrices take their places again: the programme
+  // alone.
   std::unique_ptr<Charge_Programme> Rebuild(const Build_Function& build);
   // The optimal basis, dual values and reduced costs of the last solve; empty when it failed.
   const Simplex_Optimum& Last_Optimum() const { return series_.Optimum(); }
@@ -102,11 +106,13 @@ class Charge_Run {
  private:
   void Map_Selection();
   void Install_Base(bool with_dissociation);
+  void Install_Copy(Class_Kind kind, const Mat_Reel& m);
 
   Run_Sources sources_;
   Project_Model& model_;
   Bed_Positions positions_;
   Simplex_Series series_;
+  Programme_Memo memo_;
   bool warm_starts_ = true;
 };
 

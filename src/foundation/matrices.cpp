@@ -44,6 +44,14 @@ void Mat_Of<Column, kCode>::Assign(const Obj_Base& source) {
   if (source.TypeCode() != TypeCode()) return;
   const auto& from = static_cast<const Mat_Of&>(source);
   Status = kStatusOk;
+  // Owned columns of the source's shape take its numbers in place.
+  if (OwnsContents && rows_ == from.rows_ && cols_.size() == from.cols_.size()) {
+    for (std::size_t j = 0; j < cols_.size(); ++j) {
+      cols_[j]->Assign(*from.cols_[j]);
+      if (cols_[j]->GetStatus() != kStatusOk) Status = kStatusWrongClass;
+    }
+    return;
+  }
   Release_Columns();
   OwnsContents = true;
   rows_ = from.rows_;
@@ -58,8 +66,10 @@ void Mat_Of<Column, kCode>::Assign(const Obj_Base& source) {
 template <class Column, Type_Code kCode>
 std::unique_ptr<Obj_Base> Mat_Of<Column, kCode>::NewOfType(Type_Code code) const {
   if (code == kCode) {
-    if constexpr (kCode == 7) return std::make_unique<Mat_Reel>();
-    else return std::make_unique<Mat_Ent>();
+    if constexpr (kCode == 7)
+      return std::make_unique<Mat_Reel>();
+    else
+      return std::make_unique<Mat_Ent>();
   }
   return std::make_unique<Obj_Base>();
 }

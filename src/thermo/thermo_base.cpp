@@ -74,6 +74,10 @@ Mat_Reel* Thermo_Base::Install_Working(Class_Kind kind, std::unique_ptr<Mat_Reel
   return installed_[Slot(kind)].get();
 }
 
+Mat_Reel* Thermo_Base::Installed(Class_Kind kind) {
+  return installed_[Slot(kind)].get();
+}
+
 void Thermo_Base::Reset_Class_Matrices() {
   for (auto& m : installed_) m.reset();
 }

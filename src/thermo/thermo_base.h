@@ -78,6 +78,9 @@ class Thermo_Base {
   // A run's own matrix takes the working place of `kind` (destroying one installed before);
   // the base owns it until Reset_Class_Matrices. Null puts the reference matrix back.
   Mat_Reel* Install_Working(Class_Kind kind, std::unique_ptr<Mat_Reel> matrix);
+  // The matrix a run installed in the working place of `kind`; null while the reference one
+  // is in use.
+  Mat_Reel* Installed(Class_Kind kind);
   // Destroys every installed matrix; the working matrices are the reference ones again.
   void Reset_Class_Matrices();
 

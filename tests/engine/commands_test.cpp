@@ -187,8 +187,8 @@ TEST_F(Commands, AnAbsentMaterialEntersAt1e5AndItsDerivativeHoldsAtATenTimesLarg
   q.SetCount(r.M);
   for (int i = 1; i <= r.M; ++i) q.Put(i, r.Piv_Lits.Get(i, 1) / (1 + delta));
   rate.Set(rate.Initial() / (1 + delta));
-  const Solution s = run.Solve(
-      [&](const Programme_Inputs& in) { return BuildPivotProgramme(in, j, q); });
+  const Solution s =
+      run.Solve([&](const Programme_Inputs& in) { return BuildPivotProgramme(in, j, q); });
   run.Restore();
   ASSERT_TRUE(s.outcome.Solved());
   double largest = 0;
@@ -295,6 +295,44 @@ TEST_F(Commands, ThePivotTracesFollowTheStudysLimits) {
     if (e > 0) expected += coefs.Get(t) * r.Piv_Fonte.Get(e, 1);
   }
   EXPECT_NEAR(r.Piv_Traces.Get(limits, 1), expected, 1e-15);
+}
+
+// A run keeps what its programmes share; run again after the study changed (here the
+// combustion index and a price, which the kept rows and costs depend on but the returns data
+// do not), it must give what a fresh run gives, bit for bit.
+TEST_F(Commands, ARunAgainOnChangedDataGivesWhatAFreshRunGives) {
+  const auto model = Study("GS_VC_O2.D");
+  Charge_Run reused(Sources(), *model);
+  reused.Set_Warm_Starts(false);
+  Pivot_Results before;
+  ASSERT_EQ(Pivot_Values(reused, before).failed, Pivot_Search::None);
+  ASSERT_EQ(Optimal_Bed(reused).code, 0);
+  const double blast_before = reused.X->Get(reused.materials.Count() + 1);
+
+  model->Comb_Data().Put(1, model->Comb_Data().Get(1) * 0.9);
+  model->Price_Data().Put(2, model->Price_Data().Get(2) * 0.8);
+  Pivot_Results again, fresh;
+  ASSERT_EQ(Pivot_Values(reused, again).failed, Pivot_Search::None);
+  Charge_Run fresh_run(Sources(), *model);
+  fresh_run.Set_Warm_Starts(false);
+  ASSERT_EQ(Pivot_Values(fresh_run, fresh).failed, Pivot_Search::None);
+  ASSERT_EQ(again.M, fresh.M);
+  EXPECT_NE(again.Piv_Lits.Get(again.M + 1, 1), before.Piv_Lits.Get(before.M + 1, 1));
+  for (int k = 1; k <= fresh.M + 1; ++k) {
+    for (int i = 1; i <= fresh.Piv_Lits.GetRows(); ++i) {
+      EXPECT_EQ(again.Piv_Lits.Get(i, k), fresh.Piv_Lits.Get(i, k)) << i << ", " << k;
+    }
+  }
+  for (int j = 1; j <= fresh.M; ++j) EXPECT_EQ(again.Piv_Valeur.Get(j), fresh.Piv_Valeur.Get(j));
+
+  ASSERT_EQ(Optimal_Bed(reused).code, 0);
+  ASSERT_EQ(Optimal_Bed(fresh_run).code, 0);
+  EXPECT_NE(reused.X->Get(reused.materials.Count() + 1), blast_before);
+  for (int i = 1; i <= fresh_run.X->GetCount(); ++i) {
+    EXPECT_EQ(reused.X->Get(i), fresh_run.X->Get(i)) << i;
+  }
+  EXPECT_EQ(reused.returns_value.MargRet, fresh_run.returns_value.MargRet);
+  Expect_Class_Matrices_Restored();
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace {
 
 using testing::Printed;
 
-std::vector<double> Values(const Vect_Reel& v) { return v.Elements(); }
+std::vector<double> Values(const Vect_Reel& v) {
+  return v.Elements();
+}
 
 TEST(Vectors, InsertAndDeleteIgnorePositionsOutsideTheirRanges) {
   Vect_Reel v{1, 2, 3};
@@ -142,6 +144,26 @@ TEST(Matrices, AssignMakesItsOwnColumns) {
   Mat_Ent ints;
   ints.Assign(source);
   EXPECT_EQ(ints.GetStatus(), kStatusWrongClass);
+}
+
+TEST(Matrices, AssignIntoTheSameShapeTakesTheNumbersIntoItsColumns) {
+  Mat_Reel source(2, 2);
+  source.Put(2, 1, 5.0);
+  Mat_Reel same(2, 2);
+  same.Put(1, 1, 7.0);
+  const Vect_Reel* kept = &same.Column(1);
+  same.Assign(source);
+  EXPECT_EQ(same.GetStatus(), kStatusOk);
+  EXPECT_EQ(&same.Column(1), kept);
+  EXPECT_EQ(same.Get(1, 1), 0.0);
+  EXPECT_EQ(same.Get(2, 1), 5.0);
+  for (const auto& [rows, cols] : {std::pair{2, 3}, std::pair{3, 2}}) {
+    Mat_Reel other(rows, cols);
+    other.Assign(source);
+    ASSERT_EQ(other.GetRows(), 2);
+    ASSERT_EQ(other.GetCols(), 2);
+    EXPECT_EQ(other.Get(2, 1), 5.0);
+  }
 }
 
 TEST(Matrices, PrintGivesHeaderThenOneLinePerColumn) {
