@@ -9,6 +9,7 @@
 #include "report/bed_valuation.h"
 #include "report/heat_balance.h"
 #include "report/report_inputs.h"
+#include "report/sensitivity_values.h"
 
 namespace meltora {
 
@@ -81,6 +82,9 @@ struct Bed_Values {
   std::vector<Gas_Row> gases;
   Gas_Row gas_total;
   Heat_Balance heat;
+
+  bool has_sensitivity = false;  // computed for this bed (set with the units)
+  Sensitivity_Values sensitivity;
 
   // Content of the named element in the iron, %; 0 when the database lacks it.
   double Iron_Pct(const std::string& element) const;

@@ -253,6 +253,10 @@ std::string Value_Label(const Insight_Context& ctx, const Study_Value& v) {
   return Ansi(Label(ctx, v));
 }
 
+std::string Value_Unit(const Insight_Context& ctx, const Study_Value& v) {
+  return Ansi(Unit_Word(ctx, v));
+}
+
 std::string No_Bed_Heading() {
   return "AUCUN LIT DE FUSION POSSIBLE";
 }

@@ -24,6 +24,8 @@ struct Insight_Context {
 
 // The value as the user set it: "Si visé 1.90 %", "Cr < 0.20 %", "Maxi Bocages 93.8 kg/tfl".
 std::string Value_Label(const Insight_Context& ctx, const Study_Value& v);
+// The user unit of its marginal cost: "0.01 %", "kg/tfl", "MJ/tfl", "1 %", "0.01".
+std::string Value_Unit(const Insight_Context& ctx, const Study_Value& v);
 
 // "AUCUN LIT DE FUSION POSSIBLE", the heading of an explanation outside the results file.
 std::string No_Bed_Heading();

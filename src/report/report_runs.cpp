@@ -23,6 +23,7 @@ Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_pa
   Output_Template tpl;
   tpl.Out_Init(factory, template_path, true, in.labels);
   v.units = Units_Of(tpl);
+  v.has_sensitivity = Sensitivity_Values_Of(in, v.units, v.sensitivity);
   Report_Writer w(tpl, report);
   Out_Lit(w, page_breaks, v, in.labels, level == kDetailBedOnly);
   if (level == kDetailFull || level == kDetailSummary) {

@@ -58,6 +58,26 @@ void Head(Csv& csv, const char* kind, const std::string& study,
            Text(Export_Name(units[1])), Text(Export_Name(units[2]))});
 }
 
+std::string Cell(const Results_Cell& c) {
+  if (const double* x = std::get_if<double>(&c)) return Number(*x);
+  if (const bool* b = std::get_if<bool>(&c)) return *b ? "1" : "0";
+  return Text(std::get<std::string>(c));
+}
+
+// Each table of the sensitivity, named "sensitivity_" and its key.
+void Sensitivity(Csv& csv, const Bed_Values& v) {
+  if (!v.has_sensitivity) return;
+  for (const Results_Table& t : Sensitivity_Tables(v.sensitivity)) {
+    const std::string name = std::string("sensitivity_") + t.key;
+    csv.Table(name.c_str(), {t.columns.begin(), t.columns.end()});
+    for (const auto& cells : t.rows) {
+      std::vector<std::string> row;
+      for (const Results_Cell& c : cells) row.push_back(Cell(c));
+      csv.Row(row);
+    }
+  }
+}
+
 }  // namespace
 
 std::string Bed_Csv(const Bed_Values& v, const std::string& study) {
@@ -101,6 +121,7 @@ std::string Bed_Csv(const Bed_Values& v, const std::string& study) {
                Number(input ? h.heat_in[i] : h.heat_out[i])});
     }
   }
+  Sensitivity(csv, v);
   return csv.Done();
 }
 

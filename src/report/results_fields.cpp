@@ -52,6 +52,25 @@ std::vector<Results_Group> Scalar_Groups(const Bed_Values& v) {
   return groups;
 }
 
+std::vector<Results_Table> Sensitivity_Tables(const Sensitivity_Values& s) {
+  std::vector<Results_Table> tables = {
+      {"price_ranges", {"name", "price", "low", "high"}, {}},
+      {"break_even", {"name", "price", "break_even", "excluded"}, {}},
+      {"marginal_costs", {"label", "unit", "per_unit"}, {}},
+      {"coke_and_blast", {"name", "more", "less"}, {}},
+  };
+  for (const auto& r : s.used)
+    tables[0].rows.push_back({Export_Name(r.name), r.price, r.low, r.high});
+  for (const auto& e : s.unused) {
+    tables[1].rows.push_back({Export_Name(e.name), e.price, e.break_even, e.excluded});
+  }
+  for (const auto& m : s.marginal) {
+    tables[2].rows.push_back({Export_Name(m.label), Export_Name(m.unit), m.per_unit});
+  }
+  for (const auto& c : s.columns) tables[3].rows.push_back({Export_Name(c.name), c.more, c.less});
+  return tables;
+}
+
 const char* Family_Key(int category) {
   switch (category) {
     case 1:

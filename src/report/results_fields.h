@@ -2,6 +2,7 @@
 // The machine-readable results described once for both of their formats: the scalar values of
 // an optimal bed in named groups, and the names of families and heat balance rows.
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/bed_values.h"
@@ -21,6 +22,18 @@ struct Results_Group {
 // "bed", "returns_value", "blast", "iron", "slag", "top_gas", and "valuation" when the blast and
 // gas are valued.
 std::vector<Results_Group> Scalar_Groups(const Bed_Values& v);
+
+// A table of rows whose cells are a name (UTF-8), a number (an infinity is an open end, written
+// null or empty) or a yes/no.
+using Results_Cell = std::variant<std::string, double, bool>;
+struct Results_Table {
+  const char* key;
+  std::vector<const char*> columns;
+  std::vector<std::vector<Results_Cell>> rows;
+};
+
+// The sensitivity of the bed: "price_ranges", "break_even", "marginal_costs", "coke_and_blast".
+std::vector<Results_Table> Sensitivity_Tables(const Sensitivity_Values& s);
 
 // "scrap", "pig_iron", "other".
 const char* Family_Key(int category);

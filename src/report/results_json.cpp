@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/encoding.h"
@@ -96,6 +98,29 @@ Json Heat(const Heat_Balance& h) {
           {"total_out_mj", h.Total_Out()}};
 }
 
+Json Cell(const Results_Cell& c) {
+  if (const double* x = std::get_if<double>(&c)) {
+    return std::isfinite(*x) ? Json(Plain_Zero(*x)) : Json(nullptr);
+  }
+  if (const bool* b = std::get_if<bool>(&c)) return *b;
+  return std::get<std::string>(c);
+}
+
+Json Sensitivity(const Bed_Values& v) {
+  if (!v.has_sensitivity) return nullptr;
+  Json j = Json::object();
+  for (const Results_Table& t : Sensitivity_Tables(v.sensitivity)) {
+    Json rows = Json::array();
+    for (const auto& cells : t.rows) {
+      Json row = Json::object();
+      for (std::size_t i = 0; i < cells.size(); ++i) row[t.columns[i]] = Cell(cells[i]);
+      rows.push_back(row);
+    }
+    j[t.key] = rows;
+  }
+  return j;
+}
+
 }  // namespace
 
 std::string Bed_Json(const Bed_Values& v, const std::string& study) {
@@ -113,6 +138,7 @@ std::string Bed_Json(const Bed_Values& v, const std::string& study) {
   j["element_balance"] = Elements(v);
   j["gas_composition"] = Gases(v);
   j["heat_balance"] = Heat(v.heat);
+  j["sensitivity"] = Sensitivity(v);
   return j.dump(2) + "\n";
 }
 

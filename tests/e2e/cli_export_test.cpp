@@ -278,6 +278,91 @@ TEST_F(Cli_Export, BedJsonHoldsWhatTheReportPrintsAndTheCsvTheSameNumbers) {
   }
 }
 
+TEST_F(Cli_Export, BedSensitivityHoldsThePrintedNumbersAndTheCsvTheSame) {
+  const std::vector<std::string> run = {"bed",    "etudes/OLIGOS.D", "--detail", "2",    "--quiet",
+                                        "--json", "s.json",          "--csv",    "s.csv"};
+  ASSERT_EQ(Cli(run).status, 0);
+  EXPECT_TRUE(Read_Json(Out("s.json"))["sensitivity"].is_null());
+  EXPECT_EQ(Read_Csv(Read_Bytes(Out("s.csv"))).count("sensitivity_price_ranges"), 0u);
+
+  std::vector<std::string> with = run;
+  with.push_back("--sensitivity");
+  const Process_Result r = Cli(with);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json j = Read_Json(Out("s.json"));
+  Expect_Valid(j);
+  const Json& s = j["sensitivity"];
+  ASSERT_TRUE(s.is_object());
+  const std::string price = " " + j["units"]["currency"].get<std::string>() + "/" +
+                            j["units"]["material"].get<std::string>();
+  const std::string money =
+      " " + j["units"]["currency"].get<std::string>() + "/" + j["units"]["iron"].get<std::string>();
+
+  // Each row's line in the printed section holds its numbers at the printed precision.
+  const Results_File f = Results("OLIGOS.D", ".LIT");
+  const std::size_t from = *f.Find("SENSIBILITE DU LIT DE FUSION");
+  const auto line = [&](const std::string& text) {
+    const auto i = f.Find(text, from);
+    if (!i) ADD_FAILURE() << "no line " << text;
+    return i ? Utf8(f.Lines()[*i]) : std::string();
+  };
+  const auto holds = [](const std::string& line, const std::string& part) {
+    EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+  };
+  ASSERT_FALSE(s["price_ranges"].empty());
+  for (const Json& p : s["price_ranges"]) {
+    const std::string l = line(p["name"]);
+    if (!p["high"].is_null()) holds(l, " " + Printed(p["high"], 0, 0) + price);
+    if (!p["low"].is_null() && p["low"].get<double>() > 0.0) {
+      holds(l, "de " + Printed(p["low"], 0, 0) + " ");
+    }
+  }
+  ASSERT_FALSE(s["break_even"].empty());
+  for (const Json& b : s["break_even"]) {
+    const std::string l = line(b["name"]);
+    holds(l, b["excluded"].get<bool>() ? "maxi nul" : " " + Printed(b["break_even"], 0, 0) + price);
+  }
+  bool losses = false;
+  for (const Json& m : s["marginal_costs"]) {
+    const std::string unit = m["unit"];
+    losses = losses || unit == "MJ/" + j["units"]["iron"].get<std::string>();
+    const std::string l = line(m["label"].get<std::string>() + " : chaque " + unit + " de plus ");
+    const double x = m["per_unit"];
+    holds(l, std::fabs(x) < 0.005 ? "ne change pas" : " " + Printed(std::fabs(x), 0, 2) + money);
+  }
+  EXPECT_TRUE(losses) << "the heat losses";
+  const auto part = [&](const Json& x) {
+    return x.is_null() ? std::string("impossible") : "coûterait " + Printed(x, 0, 2) + money;
+  };
+  ASSERT_GE(s["coke_and_blast"].size(), 2u);
+  EXPECT_EQ(s["coke_and_blast"].back()["name"], "Vent");
+  for (const Json& c : s["coke_and_blast"]) {
+    const std::string l = line("  " + c["name"].get<std::string>() + " : chaque kg/");
+    holds(l, "de plus " + part(c["more"]) + ", de moins " + part(c["less"]));
+  }
+
+  // The CSV tables hold the same cells: names, yes/no as 1/0, numbers exactly, open ends empty.
+  auto csv = Read_Csv(Read_Bytes(Out("s.csv")));
+  for (const auto& [key, rows] : s.items()) {
+    const auto& table = csv["sensitivity_" + key];
+    ASSERT_EQ(table.size(), rows.size()) << key;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      for (const auto& [column, value] : rows[i].items()) {
+        const std::string& cell = table[i].at(column);
+        if (value.is_number()) {
+          Expect_Same(cell, value, key + "." + column);
+        } else if (value.is_boolean()) {
+          EXPECT_EQ(cell, value.get<bool>() ? "1" : "0") << key;
+        } else if (value.is_null()) {
+          EXPECT_EQ(cell, "") << key;
+        } else {
+          EXPECT_EQ(cell, value.get<std::string>()) << key;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Cli_Export, PivotJsonHoldsThePrintedTableAndTheCsvTheSameNumbers) {
   for (const std::string& study : Example_Studies()) {
     SCOPED_TRACE(study);
