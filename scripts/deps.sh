@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libglpk-dev glpk-utils
           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-translations-l10n
-          fonts-dejavu-core xvfb xauth poppler-utils "$@")
+          fonts-dejavu-core xvfb xauth poppler-utils nlohmann-json3-dev
+          qt6-charts-dev qt6-svg-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

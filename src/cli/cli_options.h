@@ -22,6 +22,15 @@ struct Cli_Options {
   bool quiet = false;
   bool sensitivity = false;
   bool help = false;
+  // bed and pivot: the results also as JSON and as CSV (UTF-8 paths, as typed).
+  std::string json_file;
+  std::string csv_file;
+  // sweep: what is swept, "price" (of the material sweep_name) or "target" (sweep_name "C" or
+  // "Si"), and the range "FROM:TO:STEP" as typed.
+  std::string sweep_kind;
+  std::string sweep_name;
+  std::string sweep_range;
+  int threads = 0;  // compare and sweep: threads to run the studies on; 0 for the machine's
   bool version = false;
   bool csv = false;  // bases: a table for a spreadsheet
 };

@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_export.h"
 #include "cli/export_bases.h"
+#include "cli/scenario_commands.h"
 #include "foundation/open_print.h"
 #include "platform/encoding.h"
 #include "platform/file_services.h"
@@ -50,7 +52,7 @@ int Compute(Main_Win& win, const Cli_Options& options) {
   }
   if (outcome != Command_End::Done) return kExitNoSolution;
   Print_Report(bed ? win.Bed_Text().get() : win.Pivot_Text().get(), options.quiet);
-  return kExitOk;
+  return Export_Results(win, options, bed);
 }
 
 int New_Study(Main_Win& win, const Cli_Options& options) {
@@ -70,7 +72,8 @@ int Programme(Main_Win& win, const Cli_Options& options) {
     case LP_Export::Written:
       return kExitOk;
     case LP_Export::Returns_Diverge:
-      std::cerr << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
+      std::cerr
+          << "meltora-cli : le taux de retours ne permet pas d'équilibre : pas de programme\n";
       return kExitNoSolution;
     case LP_Export::Material_Fault:
       return kExitNoSolution;
@@ -84,6 +87,8 @@ int Dispatch(Main_Win& win, const Cli_Options& options) {
   if (options.command == "bed" || options.command == "pivot") return Compute(win, options);
   if (options.command == "new") return New_Study(win, options);
   if (options.command == "lp") return Programme(win, options);
+  if (options.command == "compare") return Compare_Studies(win, options);
+  if (options.command == "sweep") return Sweep_Study_Command(win, options);
   if (options.command == "check") return Check_Command(win, options);
   return Bases_Command(win, options);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The two print commands: the dialog "A_Imprimer" offers the study and the two results files,
-// stores the choices, and prints the chosen ones.
+// The two print commands: the dialog "A_Imprimer" offers the study, the two results files and
+// the charts of the results, stores the choices, and prints the chosen ones.
 namespace meltora {
 
 class Main_Win;

@@ -95,6 +95,8 @@ class Pivot_Table {
     const int ref = out_.ref;
     out_.Piv_Valeur.Put(ref, prices_->Get(ref));
     out_.Piv_Ecart.Put(ref, 0.0);
+    // Without the reference's own change there is no cost to compare the others with.
+    if (!(out_.Piv_Lits.Get(ref, ref + 1) > kNoDerivative)) return;
     for (int j = 1; j <= out_.M; ++j) {
       const double dx = out_.Piv_Lits.Get(j, j + 1);
       if (j == ref || !(dx > kNoDerivative)) continue;

@@ -13,6 +13,7 @@
 #include "gui/about_box.h"
 #include "gui/qt_printer.h"
 #include "gui/qt_text.h"
+#include "gui/results_view.h"
 #include "gui/window_commands.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
@@ -32,6 +33,10 @@ App_Obj::App_Obj(const std::string& config_path) : ui_(window_), installed_(ui_)
   printer_ = std::make_unique<Qt_Printer>(win_->Font);
   win_->Printer = printer_.get();
   Register_Window_Commands(table_, window_, *printer_);
+  results_ = Add_Results_View(window_, *win_);
+  printer_->Set_Chart_Painter(
+      [this](QPainter& painter, QPrinter& printer) { results_->Paint_Charts(painter, printer); },
+      [this] { return results_->Tabs().count() > 0; });
 }
 
 App_Obj::~App_Obj() {

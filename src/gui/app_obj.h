@@ -17,6 +17,7 @@ class Main_Win;
 namespace meltora::gui {
 
 class Qt_Printer;
+class Results_View;
 
 class App_Obj {
  public:
@@ -37,6 +38,7 @@ class App_Obj {
   Main_Win& Win() { return *win_; }
   Qt_Printer& Printer() { return *printer_; }
   Command_Table& Commands() { return table_; }
+  Results_View& Results() { return *results_; }
 
  private:
   // Installs the window's interface for the life of the object.
@@ -52,6 +54,7 @@ class App_Obj {
   Command_Table table_;
   std::unique_ptr<Main_Win> win_;
   std::unique_ptr<Qt_Printer> printer_;
+  Results_View* results_;  // owned by its dock in the window
 };
 
 // Qt's own texts (buttons of message boxes, the file, font and print dialogs) in French.

@@ -73,7 +73,9 @@ void Main_Window::Run_Command(int id) {
     // last window closed ends the message loop).
     fatal_ = true;
     close();
+    return;
   }
+  emit Command_Done(id);
 }
 
 void Main_Window::keyPressEvent(QKeyEvent* event) {

@@ -28,6 +28,10 @@ class Main_Window : public QMainWindow {
   void Run_Command(int id);
   bool Ended_By_Fatal_Error() const { return fatal_; }
 
+ signals:
+  // A command has run (the results to show may have changed).
+  void Command_Done(int id);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

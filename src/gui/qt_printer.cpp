@@ -27,7 +27,7 @@ QString Qt_Printer::Pdf_Job_File(const QString& chosen, const QString& title, in
   return file + number;
 }
 
-void Qt_Printer::Print_Job(const std::string& title, const Line_List& text, int first, int last) {
+void Qt_Printer::Job(const std::string& title, const std::function<void(QPainter&)>& draw) {
   ++jobs_in_command_;
   const QString qt_title = To_Qt(title);
   printer_.setDocName(qt_title);
@@ -40,6 +40,18 @@ void Qt_Printer::Print_Job(const std::string& title, const Line_List& text, int 
   QPainter painter;
   const bool started = painter.begin(&printer_);
   if (started) {
+    draw(painter);
+    painter.end();
+  }
+  if (pdf) printer_.setOutputFileName(chosen);
+  if (!started) {
+    UI().Message_Box("Erreur", Ansi("Impression de ") + title + " impossible.", Msg_Buttons::Ok,
+                     Msg_Icon::Stop);
+  }
+}
+
+void Qt_Printer::Print_Job(const std::string& title, const Line_List& text, int first, int last) {
+  Job(title, [&](QPainter& painter) {
     const QFont font = Make_Font(font_, Printer_Font_Height(font_.Point_Size));
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -55,13 +67,12 @@ void Qt_Printer::Print_Job(const std::string& title, const Line_List& text, int 
                          To_Qt(text.Line_Text(i)));
       }
     }
-    painter.end();
-  }
-  if (pdf) printer_.setOutputFileName(chosen);
-  if (!started) {
-    UI().Message_Box("Erreur", Ansi("Impression de ") + title + " impossible.", Msg_Buttons::Ok,
-                     Msg_Icon::Stop);
-  }
+  });
+}
+
+void Qt_Printer::Print_Charts() {
+  if (!charts_ || !any_charts_ || !any_charts_()) return;
+  Job("Graphiques", [this](QPainter& painter) { charts_(painter, printer_); });
 }
 
 }  // namespace meltora::gui

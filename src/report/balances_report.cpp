@@ -2,20 +2,12 @@
 
 #include <string>
 
-#include "foundation/vectors.h"
 #include "report/bed_report.h"
 #include "report/heat_balance.h"
 #include "report/report_text.h"
-#include "text/name_list.h"
-#include "thermo/thermo_base.h"
 
 namespace meltora {
 namespace {
-
-// The percentage scale of a column: 100 / its total, 0 for a column of nothing.
-double Scale(const Vect_Reel& v) {
-  return Quotient(100.0, v.Sum());
-}
 
 class Heat_Table {
  public:
@@ -51,38 +43,28 @@ class Heat_Table {
 
 }  // namespace
 
-void Out_Bilans(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Report_Input& in) {
-  const Bed_Results& r = in.results;
-  const double k_slag = Scale(r.S);
-  const double k_dust = Scale(r.Go);
-  const double k_blast = Scale(r.GbFrac);
-  const double k_top = Scale(r.GtFrac);
-  const Name_List& elements = in.thermo.Elt_Names();
-  const Name_List& gases = in.thermo.Gas_Names();
-
+void Out_Bilans(Report_Writer& w, Vect_Ent& page_breaks, const Bed_Values& v) {
   w.Copy("$_40");
-  for (int i = 1; i <= elements.GetCount(); ++i) {
-    w.Line(Fit(elements.Get(i), 15, 7) + Num(100.0 * Entry(r.Q, i), 12, 5) +
-           Num(100.0 * Entry(r.P, i), 12, 5) + Num(k_slag * Entry(r.S, i), 12, 5) +
-           Num(k_dust * Entry(r.Go, i), 12, 5));
+  for (const Element_Row& e : v.elements) {
+    w.Line(Fit(e.name, 15, 7) + Num(e.returns_pct, 12, 5) + Num(e.iron_pct, 12, 5) +
+           Num(e.slag_pct, 12, 5) + Num(e.dust_pct, 12, 5));
   }
+  const Element_Row& total = v.element_total;
   w.Copy("$_41");
-  w.Line(w.Label(15, 3) + Num(100.0 * r.Q.Sum(), 12, 5) + Num(100.0 * r.P.Sum(), 12, 5) +
-         Num(k_slag * r.S.Sum(), 12, 5) + Num(k_dust * r.Go.Sum(), 12, 5));
+  w.Line(w.Label(15, 3) + Num(total.returns_pct, 12, 5) + Num(total.iron_pct, 12, 5) +
+         Num(total.slag_pct, 12, 5) + Num(total.dust_pct, 12, 5));
 
   w.Copy("$_45");
-  for (int k = 1; k <= gases.GetCount(); ++k) {
-    w.Line(Fit(gases.Get(k), 18, 7) + Num(k_blast * Entry(r.GbFrac, k), 12, 5) +
-           Num(k_top * Entry(r.GtFrac, k), 12, 5));
+  for (const Gas_Row& g : v.gases) {
+    w.Line(Fit(g.name, 18, 7) + Num(g.blast_pct, 12, 5) + Num(g.top_pct, 12, 5));
   }
   w.Copy("$_46");
-  w.Line(w.Label(18, 3) + Num(k_blast * r.GbFrac.Sum(), 12, 5) +
-         Num(k_top * r.GtFrac.Sum(), 12, 5));
+  w.Line(w.Label(18, 3) + Num(v.gas_total.blast_pct, 12, 5) + Num(v.gas_total.top_pct, 12, 5));
   Mark_Page_Break(w, page_breaks);
 }
 
-void Out_Therm(Report_Writer& w, const Bed_Report_Input& in) {
-  const Heat_Balance b = Compute_Heat_Balance(in);
+void Out_Therm(Report_Writer& w, const Bed_Values& v) {
+  const Heat_Balance& b = v.heat;
   Heat_Table table(w, b);
 
   w.Copy("$_50");

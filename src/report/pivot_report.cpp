@@ -2,14 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "foundation/matrices.h"
-#include "foundation/vectors.h"
-#include "project/project_model.h"
 #include "report/category_labels.h"
 #include "report/insight_text.h"
 #include "report/report_text.h"
-#include "text/name_list.h"
 #include "text/string_edit.h"
 
 namespace meltora {
@@ -29,32 +26,26 @@ std::string Value_Cell(double x) {
   return Cell(Num(x, 6, 0));
 }
 
-// The cells of elements 1 + first .. Count of v, each less `base`.
-std::string Cells(const Vect_Reel& v, int first, double base) {
+std::string Cells(const std::vector<double>& values) {
   std::string cells;
-  for (int k = first; k <= v.GetCount(); ++k) cells += Value_Cell(v.Get(k) - base);
+  for (double x : values) cells += Value_Cell(x);
   return cells;
 }
 
-// Two lines under the key: the values of v from element `first`, then their differences from
-// the reference's value.
+// Two lines under the key: the values, then their differences from the reference's value.
 void Value_Lines(Report_Writer& w, const std::string& key, const std::string& unit,
-                 const Vect_Reel& v, int first, double reference) {
+                 const std::vector<double>& values, const std::vector<double>& differences) {
   w.Copy(key);
   const std::string u = Fit(unit, 12, 2);
-  w.Line(w.Label(31, 0) + u + Cells(v, first, 0.0));
-  w.Line(w.Label(31, 0) + u + Cells(v, first, reference));
+  w.Line(w.Label(31, 0) + u + Cells(values));
+  w.Line(w.Label(31, 0) + u + Cells(differences));
 }
 
 }  // namespace
 
-void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
-  const Mat_Reel& pm = in.piv_lits;
-  const int columns = pm.GetCols() - 1;
-  const Run_Materials& m = in.materials;
-  const int n_scrap = m.n_scrap;
-  const int n_pig = m.n_pig;
-  const int n_mat = m.Count();
+void Out_Pivot(Report_Writer& w, const Pivot_Table& t, const Pivot_Report_Input& in) {
+  const Category_Labels& labels = in.labels;
+  const int columns = t.columns;
   const std::string& u1 = w.Unit(1);
   const std::string& u2 = w.Unit(2);
 
@@ -71,22 +62,19 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   // line when it is too long for that.
   w.Copy("$_72");
   const std::string mark = Trimmed(w.Label(0, 0));
-  const int indent = kCell * in.ref + kHeadWidth - 1 - static_cast<int>(mark.size()) / 2;
+  const int indent = kCell * t.reference + kHeadWidth - 1 - static_cast<int>(mark.size()) / 2;
   w.Line(Fill_Spaces(indent) + mark);
 
   // The full programme's price limit of each material, in a last column, when the template
   // explains it.
   const bool limits = in.reference != nullptr && in.reference->valid && w.Has_Key("$_77");
   w.Copy("$_Ins");
-  for (int j = 1; j <= n_mat; ++j) {
-    const std::string name =
-        in.labels.Get(Material_Category(j, n_scrap, n_pig)) + Material_Name(in.project, m, j);
+  int j = 0;
+  for (const Pivot_Row& row : t.rows) {
+    ++j;
     std::string line =
-        "  " + Fit(name, 29, 0) + Fit(Num(Material_Price(in.project, m, j), 6, 0), 12, 2);
-    for (int k = 1; k <= columns; ++k) {
-      const double v = 1000.0 * Entry(pm, j, 1 + k);
-      line += std::abs(v) <= kNoQuantity ? Cell("_") : Value_Cell(v);
-    }
+        "  " + Fit(labels.Get(row.category) + row.name, 29, 0) + Fit(Num(row.price, 6, 0), 12, 2);
+    for (double v : row.changes) line += std::abs(v) <= kNoQuantity ? Cell("_") : Value_Cell(v);
     if (limits) {
       bool open = false;
       const double limit = Price_Limit(*in.reference, j, open);
@@ -96,14 +84,12 @@ void Out_Pivot(Report_Writer& w, const Pivot_Report_Input& in) {
   }
   w.Line();
 
-  const Vect_Reel& costs = in.piv_cout;
-  Value_Lines(w, "$_73", Per(u1, u2), costs, 2, Entry(costs, 1 + in.ref));
-  const Vect_Reel& values = in.piv_valeur;
-  Value_Lines(w, "$_75", u1_u3, values, 1, Entry(values, in.ref));
+  Value_Lines(w, "$_73", Per(u1, u2), t.costs, t.cost_differences);
+  Value_Lines(w, "$_75", u1_u3, t.values, t.value_differences);
 
   if (in.left_out != nullptr && w.Has_Key("$_76")) {
     w.Copy("$_76");
-    const Insight_Context ctx{in.project, m, u1, u2, w.Unit(3)};
+    const Insight_Context ctx{in.project, in.materials, u1, u2, w.Unit(3)};
     w.Line(w.Label(0, 0) + " " + Left_Out_Line(ctx, *in.left_out));
   }
   if (limits) {

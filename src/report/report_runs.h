@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/no_bed.h"
+#include "report/bed_values.h"
+#include "report/pivot_table.h"
 #include "report/report_inputs.h"
 
 namespace meltora {
@@ -20,10 +22,10 @@ inline constexpr int kDetailSummary = 2;  // bed and summaries
 inline constexpr int kDetailBedOnly = 3;  // bed table only
 
 // Appends the optimal-bed report at `level` to report (fresh page_breaks) and writes it to
-// destination.
-void Write_Bed_Report(Obj_Factory& factory, const std::string& template_path, int level,
-                      const Bed_Report_Input& in, Line_List& report, Vect_Ent& page_breaks,
-                      const std::string& destination);
+// destination. Gives the values the report prints.
+Bed_Values Write_Bed_Report(Obj_Factory& factory, const std::string& template_path, int level,
+                            const Bed_Report_Input& in, Line_List& report, Vect_Ent& page_breaks,
+                            const std::string& destination);
 
 // The results of a study without bed: the title of the bed part and the explanation, written
 // to destination.
@@ -32,9 +34,10 @@ void Write_No_Bed_Report(Obj_Factory& factory, const std::string& template_path,
                          Category_Labels& labels, const No_Bed_Explanation& e, Line_List& report,
                          const std::string& destination);
 
-// Appends the pivot values report to report and writes it to destination.
-void Write_Pivot_Report(Obj_Factory& factory, const std::string& template_path,
-                        const Pivot_Report_Input& in, Line_List& report,
-                        const std::string& destination);
+// Appends the pivot values report to report and writes it to destination. Gives the table the
+// report prints.
+Pivot_Table Write_Pivot_Report(Obj_Factory& factory, const std::string& template_path,
+                               const Pivot_Report_Input& in, Line_List& report,
+                               const std::string& destination);
 
 }  // namespace meltora

@@ -63,10 +63,13 @@ bool Optimal_Bed_Command(const Command_Context& context, int detail_level, bool 
                             insight.sensitivity.valid ? &insight.sensitivity : nullptr};
   auto text = std::make_unique<Line_List>(&context.factory);
   Vect_Ent breaks;
-  Write_Bed_Report(context.factory, Template_Path(context.config), detail_level, in, *text,
-                   breaks, context.config.Bed_Result_Name);
+  Bed_Values values = Write_Bed_Report(context.factory, Template_Path(context.config), detail_level,
+                                       in, *text, breaks, context.config.Bed_Result_Name);
   report = std::move(text);
   page_breaks.Assign(breaks);
+  if (context.computed != nullptr) {
+    context.computed->bed = std::make_shared<const Bed_Values>(std::move(values));
+  }
   return true;
 }
 
@@ -81,12 +84,15 @@ bool Pivot_Values_Command(const Command_Context& context, std::unique_ptr<Line_L
     return false;
   }
   auto text = std::make_unique<Line_List>(&context.factory);
-  Write_Pivot_Report(context.factory, Template_Path(context.config),
-                     {context.model, run.materials, results.Piv_Lits, results.Piv_Cout,
-                      results.Piv_Valeur, results.ref, context.labels, &results.reference,
-                      &results.left_out},
-                     *text, context.config.Pivot_Result_Name);
+  Pivot_Table table = Write_Pivot_Report(
+      context.factory, Template_Path(context.config),
+      {context.model, run.materials, results.Piv_Lits, results.Piv_Cout, results.Piv_Valeur,
+       results.ref, context.labels, &results.reference, &results.left_out},
+      *text, context.config.Pivot_Result_Name);
   report = std::move(text);
+  if (context.computed != nullptr) {
+    context.computed->pivot = std::make_shared<const Pivot_Table>(std::move(table));
+  }
   return true;
 }
 

@@ -11,7 +11,16 @@ class Loaded_Bases;
 class Obj_Factory;
 class Project_Model;
 class Vect_Ent;
+struct Bed_Values;
 struct Config_Data;
+struct Pivot_Table;
+
+// The values of the last computed results, for the machine-readable results and the charts;
+// null until a computation has given them.
+struct Computed_Results {
+  std::shared_ptr<const Bed_Values> bed;
+  std::shared_ptr<const Pivot_Table> pivot;
+};
 
 struct Command_Context {
   Obj_Factory& factory;
@@ -19,6 +28,7 @@ struct Command_Context {
   Loaded_Bases& bases;        // all loaded
   Project_Model& model;
   Category_Labels& labels;
+  Computed_Results* computed = nullptr;  // receives the values of a successful computation
 };
 
 // The optimal charge bed: the three solves, then the report at detail_level (3 the bed alone,

@@ -28,6 +28,7 @@ void Main_Win::Close_Data() {
   Free_Project(project_data_);
   bed_text_.reset();
   pivot_text_.reset();
+  computed_ = {};
   page_breaks_.Reset();
   Disable_Data_Menus();
   Disable_Result_Print();

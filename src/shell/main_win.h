@@ -142,6 +142,7 @@ class Main_Win {
   const Line_List* Shown_Text = nullptr;
   bool Data_Shown = false;
   Vect_Bool Print_Choices{true, false, false, false, true, true};
+  bool Print_Charts = false;  // the print commands also print the charts of the results
   // Cleared when the prices and limits dialog finds a material whose maximum is below its
   // minimum: the computing commands refuse until that dialog finds the limits consistent, a
   // study is opened or the bases are reopened.
@@ -174,6 +175,8 @@ class Main_Win {
   std::unique_ptr<Line_List>& Pivot_Text() { return pivot_text_; }
   Vect_Ent& Page_Breaks() { return page_breaks_; }
   Category_Labels& Labels() { return category_labels_; }
+  // The values of the last computations of the open study.
+  const Computed_Results& Computed() const { return computed_; }
 
   // What the computing commands work on.
   Command_Context Context();
@@ -213,6 +216,7 @@ class Main_Win {
   std::unique_ptr<Line_List> pivot_text_;
   Vect_Ent page_breaks_;
   Category_Labels category_labels_;
+  Computed_Results computed_;
   std::string caption_ = kProgramTitle;
 };
 

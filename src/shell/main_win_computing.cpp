@@ -5,7 +5,7 @@
 namespace meltora {
 
 Command_Context Main_Win::Context() {
-  return {factory_, config_, bases_, *project_data_, category_labels_};
+  return {factory_, config_, bases_, *project_data_, category_labels_, &computed_};
 }
 
 Command_End Main_Win::Cmd_Optimal_Bed() {

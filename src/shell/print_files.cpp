@@ -19,6 +19,7 @@ void Print_Chosen_Files(Main_Win& win, Text_Printer& printer, int set) {
   if (win.Print_Choices.Get(set + 3)) {
     Print_Text(printer, Path_Text(config.Pivot_Result_Name), win.Pivot_Text().get(), nullptr);
   }
+  if (win.Print_Charts) printer.Print_Charts();
 }
 
 }  // namespace meltora

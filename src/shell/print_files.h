@@ -10,7 +10,8 @@ class Text_Printer;
 inline constexpr int kDataPrintSet = 0;
 inline constexpr int kResultPrintSet = 3;
 
-// Prints, in order, every text whose choice set + 1 .. set + 3 is set, through printer.
+// Prints, in order, every text whose choice set + 1 .. set + 3 is set, then the charts when
+// Print_Charts is set, through printer.
 void Print_Chosen_Files(Main_Win& win, Text_Printer& printer, int set);
 
 }  // namespace meltora

@@ -15,6 +15,8 @@ class Text_Printer {
   // A print command begins; its jobs follow.
   virtual void Start_Command() {}
   virtual void Print_Job(const std::string& title, const Line_List& text, int first, int last) = 0;
+  // The charts of the results as one job; nothing where there are none.
+  virtual void Print_Charts() {}
 };
 
 struct Line_Stretch {

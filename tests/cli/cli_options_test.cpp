@@ -31,6 +31,19 @@ TEST(Parse_Cli, CommandsWithTheirOptions) {
   ASSERT_TRUE(o);
   EXPECT_EQ(o->arguments.size(), 2u);
   ASSERT_TRUE(Parse({"refresh"}));
+  o = Parse({"bed", "X.D", "--json", "r é.json", "--csv", "r.csv"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->json_file, "r é.json");
+  EXPECT_EQ(o->csv_file, "r.csv");
+  o = Parse({"compare", "A.D", "B.D", "C.D", "--threads", "3"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->arguments.size(), 3u);
+  EXPECT_EQ(o->threads, 3);
+  o = Parse({"sweep", "A.D", "--price", "Coke de fonderie", "500:900:50"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->sweep_kind, "price");
+  EXPECT_EQ(o->sweep_name, "Coke de fonderie");
+  EXPECT_EQ(o->sweep_range, "500:900:50");
   o = Parse({"--help"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->help);
@@ -59,6 +72,13 @@ TEST(Parse_Cli, UsageErrors) {
       {{"bed", "X.D", "--increment", "-1"}, "--increment prend un nombre entier de 0 à 32767"},
       {{"bed", "X.D", "--config"}, "il manque la valeur de --config"},
       {{"bed", "X.D", "--verbose"}, "option inconnue --verbose"},
+      {{"compare"}, "compare prend au moins une étude"},
+      {{"new", "X.D", "--json", "x.json"}, "--json et --csv vont avec bed et pivot"},
+      {{"bed", "X.D", "--csv"}, "il manque la valeur de --csv"},
+      {{"sweep", "X.D"}, "sweep demande --price ou --target"},
+      {{"bed", "X.D", "--target", "C", "3:4:0.1"}, "--price et --target vont avec sweep"},
+      {{"sweep", "X.D", "--price", "Coke"}, "--price prend deux valeurs : NOM DE:A:PAS"},
+      {{"compare", "X.D", "--threads", "0"}, "--threads prend un nombre entier de 1 à 256"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;

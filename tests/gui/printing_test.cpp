@@ -125,6 +125,36 @@ TEST_F(Printing_Test, ALongJobFillsItsPagesAtTheLinesPerPage) {
   EXPECT_NE(printed.find("ligne " + std::to_string(per_page + 1)), std::string::npos);
 }
 
+TEST_F(Printing_Test, TheFourthBoxPrintsTheChartsAfterTheTexts) {
+  modals_.Then([](QWidget* widget) {
+    auto* dialog = qobject_cast<QDialog*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    auto* charts = gui::Find_Control_As<QCheckBox>(dialog, 204);
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->text(), "Graphiques");
+    EXPECT_FALSE(charts->isChecked());
+    QTest::mouseClick(gui::Find_Control_As<QCheckBox>(dialog, 202), Qt::LeftButton);  // no text
+    QTest::mouseClick(gui::Find_Control_As<QCheckBox>(dialog, 203), Qt::LeftButton);
+    QTest::mouseClick(charts, Qt::LeftButton);
+    QTest::mouseClick(gui::Find_Control_As<QPushButton>(dialog, 1), Qt::LeftButton);
+  });
+  Key(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(modals_.All_Answered());
+  EXPECT_TRUE(Win().Print_Charts) << "the choice is stored";
+  // The only job: one page per chart of the bed, with their titles.
+  const std::string printed = Pdf_Text(1);
+  EXPECT_EQ(Pages(printed), 3);
+  // (the PDF's text may join "fl" into one ligature)
+  for (const char* title :
+       {"Lit de fusion (kg/t", "Bilan thermique (MJ/t", "Devenir des éléments (kg/t"}) {
+    EXPECT_NE(printed.find(title), std::string::npos) << title << "\n" << printed;
+  }
+  Run_Process({"/usr/bin/pdftoppm", "-png", "-r", "40", "-f", "2", "-l", "2", "-singlefile",
+               pdf_.toStdString(), std::string(MELTORA_SCREENSHOT_DIR) + "/printed_chart"},
+              out_.Native());
+  EXPECT_FALSE(QFileInfo::exists(gui::Qt_Printer::Pdf_Job_File(pdf_, {}, 2)));
+}
+
 TEST_F(Printing_Test, CancelInTheDialogPrintsNothingAndKeepsTheChoices) {
   modals_.Then([](QWidget* widget) {
     auto* dialog = qobject_cast<QDialog*>(widget);

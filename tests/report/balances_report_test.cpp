@@ -37,7 +37,7 @@ TEST(OutBilans, PrintsTheSharesOfEachElementAndGas) {
   Loaded_Template t(kBilansLines);
   Vect_Ent page_breaks;
   page_breaks.Insert(1, 40);
-  Out_Bilans(t.w, page_breaks, run.Input());
+  Out_Bilans(t.w, page_breaks, run.Values());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[1], "Elément");
@@ -62,7 +62,7 @@ TEST(OutBilans, AColumnOfNothingPrintsZeroShares) {
   Hand_Run run;  // no slag, no dust, no gas
   Loaded_Template t(kBilansLines);
   Vect_Ent page_breaks;
-  Out_Bilans(t.w, page_breaks, run.Input());
+  Out_Bilans(t.w, page_breaks, run.Values());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_TRUE(Readable(lines));
@@ -123,7 +123,7 @@ TEST(HeatBalance, WithoutReturnsRowTwoHoldsThePigIronsAlone) {
 TEST(OutTherm, PrintsTheTableWithSharesOfTheTotalInput) {
   Heat_Case c;
   Loaded_Template t(kThermLines);
-  Out_Therm(t.w, c.run.Input());
+  Out_Therm(t.w, c.run.Values());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_EQ(lines[1], S(5) + S(39) + "( MJ / tfl )" + S(39));
@@ -157,7 +157,7 @@ TEST(OutTherm, TheOutputTotalIsTheShareOfTheInputThatComesOut) {
   for (const auto& [losses, share] : {std::pair{1.1, 100}, {0.88, 80}, {1.21, 110}}) {
     run.X.Put(run.materials.Count() + 4, losses);
     Loaded_Template t(kThermLines);
-    Out_Therm(t.w, run.Input());
+    Out_Therm(t.w, run.Values());
     const auto lines = t.Report();
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(Total_Share(lines[14]), 100);
@@ -168,7 +168,7 @@ TEST(OutTherm, TheOutputTotalIsTheShareOfTheInputThatComesOut) {
 TEST(OutTherm, NothingInPrintsZeroShares) {
   Hand_Run run;
   Loaded_Template t(kThermLines);
-  Out_Therm(t.w, run.Input());
+  Out_Therm(t.w, run.Values());
   const auto lines = t.Report();
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_TRUE(Readable(lines));

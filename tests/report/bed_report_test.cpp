@@ -53,7 +53,7 @@ struct Bed_Case {
   std::vector<std::string> Lit(bool bed_only, const Lines& body = kBedLines) {
     Loaded_Template t(body, true, &run.labels);
     page_breaks.SetCount(1);
-    Out_Lit(t.w, page_breaks, run.Input(), bed_only);
+    Out_Lit(t.w, page_breaks, run.Values(), run.labels, bed_only);
     left = t.Left();
     return t.Report();
   }
@@ -172,7 +172,7 @@ TEST(BedSummaries, PrintBlastIronSlagAndTopGas) {
                      "     Poussières",
                      "     FIN"});
   Vect_Ent page_breaks;
-  const Bed_Report_Input in = run.Input();
+  const Bed_Values in = run.Values();
   Out_Vent(t.w, in);
   Out_Fonte(t.w, in);
   Out_Laitier(t.w, in);
@@ -206,7 +206,7 @@ TEST(BedSummaries, NoProductionTimeGivesAReadableRate) {
   s.gen[6] = 0.0;
   Hand_Run run(s);
   Loaded_Template t({"$_OUTLIT", "$_25 Production", "$_15 T", "     h", "     Teneurs"});
-  Out_Fonte(t.w, run.Input());
+  Out_Fonte(t.w, run.Values());
   ASSERT_GE(t.Report().size(), 2u);
   EXPECT_EQ(t.Report()[1], "  Production" + S(40) + S(9) + "0.0");
 }

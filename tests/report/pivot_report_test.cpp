@@ -19,7 +19,7 @@ const Lines kPivotLines = {"$_MRGVALEURS PIVOT",     "$_70   Matière",  "     D
 TEST(OutPivot, PrintsOneSevenCharacterColumnPerMetallicMaterial) {
   Pivot_Case c;
   Loaded_Template t(kPivotLines, false, &c.labels);
-  Out_Pivot(t.w, c.Input());
+  Out_Pivot(t.w, c.Table(), c.Input());
   EXPECT_THAT(
       t.Report(),
       ElementsAre(
@@ -44,7 +44,7 @@ TEST(OutPivot, ALongReferenceMarkStartsTheLine) {
   const std::string mark(100, 'R');  // 7 + 42 - 50 < 0
   body[4] = "$_72 " + mark;
   Loaded_Template t(body, false);
-  Out_Pivot(t.w, c.Input());
+  Out_Pivot(t.w, c.Table(), c.Input());
   ASSERT_GE(t.Report().size(), 4u);
   EXPECT_EQ(t.Report()[3], mark);
 }

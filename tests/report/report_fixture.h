@@ -15,6 +15,8 @@
 #include "project/project_model.h"
 #include "report/category_labels.h"
 #include "report/output_template.h"
+#include "report/bed_values.h"
+#include "report/pivot_table.h"
 #include "report/report_inputs.h"
 #include "shell/standard_factory.h"
 #include "support/temp_dir.h"
@@ -265,6 +267,7 @@ struct Hand_Run {
             .avg_ret = avg_ret,
             .labels = labels};
   }
+  Bed_Values Values() { return Bed_Values_Of(Input()); }
 
   std::unique_ptr<Project_Model> project;
   Run_Materials materials;
@@ -356,6 +359,7 @@ struct Pivot_Case {
             .ref = ref,
             .labels = labels};
   }
+  Pivot_Table Table() { return Pivot_Table_Of(Input()); }
   std::unique_ptr<Project_Model> project;
   Run_Materials materials;
   Mat_Reel lits;

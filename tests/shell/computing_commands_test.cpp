@@ -7,6 +7,7 @@
 #include "project/project_model.h"
 #include "shell/main_win.h"
 #include "shell/standard_factory.h"
+#include "support/pivot_studies.h"
 #include "support/runtime_dir.h"
 #include "support/scripted_ui.h"
 #include "text/name_list.h"
@@ -136,6 +137,35 @@ TEST_F(Computing_Test, AFailedComputationKeepsThePreviousResults) {
   EXPECT_EQ(win->Page_Breaks().Elements(), breaks);
   EXPECT_EQ(win->Config().Bed_Result_Name, bed_file);
   EXPECT_EQ(win->Config().Pivot_Result_Name, pivot_file);
+}
+
+// A practical reference bed without solution: its own message, and the previous pivot values
+// stay (text, file and name).
+TEST_F(Computing_Test, APracticalBedWithoutSolutionKeepsThePreviousPivotValues) {
+  Write_Bytes(runtime_.Study("SILICIUM.D"),
+              Pig_Iron_Silicon_Study(Read_Bytes(runtime_.Study("GRISE_VF.D"))));
+  auto win = Open("SILICIUM.D");
+  ASSERT_EQ(win->Cmd_Pivot_Values(), Command_End::Done);
+  const std::string pivot_file = runtime_.Study("SILICIUM.PIV");
+  const std::string pivot = Read_Bytes(pivot_file);
+  const Line_List* before = win->Pivot_Text().get();
+
+  // "Bocages mécaniques" limited to 0: the practical bed charges 10 g/t of it.
+  Project_Model& model = *win->Project_Data();
+  const int m = model.Sel_Names().Find_Name(Ansi("Bocages mécaniques"), true);
+  ASSERT_GT(m, 0);
+  model.High_Bound().Put(m, 0.0);
+  ui_.messages.clear();
+  EXPECT_EQ(win->Cmd_Pivot_Values(), Command_End::No_Results);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].caption, Ansi("Recherche lit de référence pratique sans résultat"));
+  EXPECT_EQ(ui_.messages[0].text, Ansi("Erreur SIMPLEXE n° 2"));
+  EXPECT_EQ(ui_.messages[0].buttons, Msg_Buttons::Ok);
+  EXPECT_EQ(win->Pivot_Text().get(), before);
+  EXPECT_EQ(Text_Of(*win->Pivot_Text()), pivot);
+  EXPECT_EQ(Read_Bytes(pivot_file), pivot);
+  EXPECT_EQ(win->Config().Pivot_Result_Name, pivot_file);
+  Expect_Class_Matrices_Restored(*win);
 }
 
 // The page breaks belong to the computed text: a results file read from disk and a closed

@@ -1,0 +1,262 @@
+#include "gui/result_charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QHorizontalStackedBarSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "gui/qt_text.h"
+#include "report/bed_values.h"
+#include "report/pivot_table.h"
+#include "text/string_edit.h"
+
+namespace meltora::gui {
+namespace {
+
+// Masses under this (kg per tonne of iron) are left out of the element chart, and so are the
+// elements past the largest ones.
+constexpr double kSmallFlow = 0.05;
+constexpr std::size_t kShownElements = 10;
+
+// The returns, scrap, pig irons and other materials.
+const QColor kFamilyColours[] = {QColor(0x9a, 0x9a, 0x9a), QColor(0x2b, 0x6c, 0xb0),
+                                 QColor(0x4d, 0xa1, 0x6b), QColor(0xd6, 0x61, 0x1f)};
+
+double Out_Flow(const Element_Row& e) {
+  return e.to_iron + e.to_slag + e.to_dust + e.to_gas;
+}
+
+std::unique_ptr<QChart> New_Chart(const QString& title) {
+  auto chart = std::make_unique<QChart>();
+  chart->setTitle(title);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  return chart;
+}
+
+QString Per_Iron(const Bed_Values& v, const char* what) {
+  return QString::fromUtf8(what) + "/" + To_Qt(v.units[1]);
+}
+
+QString Name(const std::string& ansi) {
+  return To_Qt(Trimmed(ansi));
+}
+
+// The lowest and highest value the bars reach: per category the sums of the negative and of
+// the positive values when they are stacked, the values themselves otherwise.
+std::pair<double, double> Reach(const QAbstractBarSeries& series) {
+  const bool stacked = series.type() == QAbstractSeries::SeriesTypeStackedBar ||
+                       series.type() == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+  std::vector<double> low, high;
+  for (QBarSet* set : series.barSets()) {
+    for (qsizetype i = 0; i < set->count(); ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (low.size() <= k) low.resize(k + 1, 0.0), high.resize(k + 1, 0.0);
+      const double x = set->at(i);
+      if (stacked) {
+        (x < 0 ? low[k] : high[k]) += x;
+      } else {
+        low[k] = std::min(low[k], x);
+        high[k] = std::max(high[k], x);
+      }
+    }
+  }
+  if (low.empty()) return {0.0, 1.0};
+  return {*std::min_element(low.begin(), low.end()), *std::max_element(high.begin(), high.end())};
+}
+
+// A value axis over what the bars reach, ticks on round values from 0.
+void Fit_Axis(QValueAxis& axis, const QAbstractBarSeries& series) {
+  auto [low, high] = Reach(series);
+  if (high - low <= 0.0) high = low + 1.0;
+  const double rough = (high - low) / 5.0;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = power;
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (m * power >= rough) {
+      step = m * power;
+      break;
+    }
+  }
+  // A negative reach small beside the rest is shown as it is, not down to a round value.
+  double bottom = 0.0;
+  if (low < 0.0) bottom = -low < 0.05 * high ? 1.5 * low : std::floor(low / step) * step;
+  axis.setRange(bottom, std::ceil(high / step) * step);
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(0.0);
+  axis.setTickInterval(step);
+  axis.setLabelFormat(step >= 1.0 ? "%.0f" : "%.2f");
+}
+
+// The axes of a bar series: categories along one, values along the other.
+void Add_Axes(QChart& chart, QAbstractBarSeries* series, const QStringList& categories,
+              const QString& value_title, bool horizontal) {
+  chart.addSeries(series);
+  auto* names = new QBarCategoryAxis;
+  names->append(categories);
+  auto* values = new QValueAxis;
+  values->setTitleText(value_title);
+  chart.addAxis(names, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  chart.addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+  series->attachAxis(names);
+  series->attachAxis(values);
+  Fit_Axis(*values, *series);
+}
+
+// Distinct colours for the sets of a series, in order.
+void Colour(QAbstractBarSeries& series, const std::vector<QColor>& colours) {
+  const QList<QBarSet*> sets = series.barSets();
+  for (qsizetype i = 0; i < sets.size() && static_cast<std::size_t>(i) < colours.size(); ++i) {
+    sets[i]->setColor(colours[static_cast<std::size_t>(i)]);
+    sets[i]->setBorderColor(colours[static_cast<std::size_t>(i)].darker(115));
+  }
+}
+
+QBarSet* New_Set(const QString& label, qsizetype count) {
+  auto* set = new QBarSet(label);
+  for (qsizetype i = 0; i < count; ++i) set->append(0.0);
+  return set;
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> Bed_Chart(const Bed_Values& v) {
+  auto chart = New_Chart(QStringLiteral("Lit de fusion (") + Per_Iron(v, "kg") +
+                         QStringLiteral("), part du coût des matières"));
+  QStringList categories;
+  std::vector<std::pair<int, double>> bars;  // family (0 the returns), quantity
+  if (v.returns > 0.0) {
+    categories << QStringLiteral("Retours de fabrication");
+    bars.push_back({0, v.returns});
+  }
+  for (const Bed_Row& row : v.materials) {
+    if (!row.used) continue;
+    const double share = v.materials_cost != 0.0 ? 100.0 * row.cost / v.materials_cost : 0.0;
+    categories << Name(row.name) + QStringLiteral(" (%1 %)").arg(share, 0, 'f', 1);
+    bars.push_back({row.category, row.quantity});
+  }
+  // Bars from the top of the chart down, in the order of the report.
+  std::reverse(categories.begin(), categories.end());
+  std::reverse(bars.begin(), bars.end());
+  const QString families[] = {QStringLiteral("Retours"), QStringLiteral("Ferrailles"),
+                              QStringLiteral("Fontes"), QStringLiteral("Autres matières")};
+  auto* series = new QHorizontalStackedBarSeries;
+  std::array<QBarSet*, 4> sets{};
+  for (int f = 0; f < 4; ++f) {
+    if (f == 0 && v.returns <= 0.0) continue;
+    sets[static_cast<std::size_t>(f)] = New_Set(families[f], categories.size());
+    sets[static_cast<std::size_t>(f)]->setColor(kFamilyColours[f]);
+    series->append(sets[static_cast<std::size_t>(f)]);
+  }
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    sets[static_cast<std::size_t>(bars[i].first)]->replace(static_cast<qsizetype>(i),
+                                                           bars[i].second);
+  }
+  Add_Axes(*chart, series, categories, Per_Iron(v, "kg"), true);
+  return chart;
+}
+
+std::unique_ptr<QChart> Heat_Chart(const Bed_Values& v) {
+  const Heat_Balance& h = v.heat;
+  auto chart = New_Chart(QStringLiteral("Bilan thermique (") + Per_Iron(v, "MJ") + ")");
+  const double charge_heat = h.heat_in[0] + h.heat_in[1] + h.heat_in[2] + h.heat_in[3];
+  const std::vector<std::pair<QString, double>> inputs = {
+      {QStringLiteral("Combustion du coke"), h.chem_in[3]},
+      {QStringLiteral("Chimie des ferrailles, fontes et retours"), h.chem_in[0] + h.chem_in[1]},
+      {QStringLiteral("Chimie des autres matières"), h.chem_in[2]},
+      {QStringLiteral("Chaleur sensible du vent"), h.heat_in[4] + h.chem_in[4]},
+      {QStringLiteral("Chaleur sensible de la charge"), charge_heat},
+  };
+  const std::vector<std::pair<QString, double>> outputs = {
+      {QStringLiteral("Fonte"), h.chem_out[0] + h.heat_out[0]},
+      {QStringLiteral("Laitier"), h.chem_out[1] + h.heat_out[1]},
+      {QStringLiteral("Gaz : chaleur sensible"), h.heat_out[2]},
+      {QStringLiteral("Gaz : pouvoir calorifique"), h.chem_out[2]},
+      {QStringLiteral("Pertes aux parois"), h.chem_out[3] + h.heat_out[3]},
+      {QStringLiteral("Poussières et eau"), h.chem_out[4] + h.heat_out[4]},
+  };
+  auto* series = new QStackedBarSeries;
+  for (const auto& [label, value] : inputs) {
+    auto* set = new QBarSet(label);
+    *set << value << 0.0;
+    series->append(set);
+  }
+  for (const auto& [label, value] : outputs) {
+    auto* set = new QBarSet(label);
+    *set << 0.0 << value;
+    series->append(set);
+  }
+  // Warm colours for what comes in, cool ones for what goes out.
+  Colour(*series, {QColor(0x37, 0x37, 0x37), QColor(0xd6, 0x61, 0x1f), QColor(0xf2, 0xa9, 0x3b),
+                   QColor(0xe8, 0xd2, 0x4a), QColor(0xb5, 0x3a, 0x2c), QColor(0x2b, 0x6c, 0xb0),
+                   QColor(0x6b, 0xae, 0xd6), QColor(0x8e, 0x6c, 0xc0), QColor(0x4d, 0xa1, 0x6b),
+                   QColor(0x9a, 0x9a, 0x9a), QColor(0xc4, 0xa4, 0x84)});
+  const QStringList categories = {QStringLiteral("Entrées : %1").arg(h.Total_In(), 0, 'f', 0),
+                                  QStringLiteral("Sorties : %1").arg(h.Total_Out(), 0, 'f', 0)};
+  Add_Axes(*chart, series, categories, Per_Iron(v, "MJ"), false);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  return chart;
+}
+
+std::unique_ptr<QChart> Element_Chart(const Bed_Values& v) {
+  auto chart = New_Chart(QStringLiteral("Devenir des éléments (") + Per_Iron(v, "kg") + ")");
+  // The largest flows, iron and oxygen apart, largest at the top.
+  std::vector<const Element_Row*> shown;
+  for (const Element_Row& e : v.elements) {
+    const std::string name = Trimmed(e.name);
+    if (Same_Text(name, "Fe", true) || Same_Text(name, "O", true)) continue;
+    if (Out_Flow(e) > kSmallFlow) shown.push_back(&e);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const Element_Row* a, const Element_Row* b) {
+    return Out_Flow(*a) < Out_Flow(*b);
+  });
+  if (shown.size() > kShownElements) shown.erase(shown.begin(), shown.end() - kShownElements);
+  QStringList categories;
+  auto* iron = new QBarSet(QStringLiteral("Fonte"));
+  auto* slag = new QBarSet(QStringLiteral("Laitier"));
+  auto* dust = new QBarSet(QStringLiteral("Poussières"));
+  auto* gas = new QBarSet(QStringLiteral("Gaz"));
+  for (const Element_Row* e : shown) {
+    categories << Name(e->name);
+    *iron << e->to_iron;
+    *slag << e->to_slag;
+    *dust << e->to_dust;
+    *gas << e->to_gas;
+  }
+  auto* series = new QHorizontalStackedBarSeries;
+  series->append({iron, slag, dust, gas});
+  Colour(*series, {QColor(0x2b, 0x6c, 0xb0), QColor(0x4d, 0xa1, 0x6b), QColor(0x9a, 0x9a, 0x9a),
+                   QColor(0xd6, 0x61, 0x1f)});
+  Add_Axes(*chart, series, categories, Per_Iron(v, "kg") + QStringLiteral(", hors fer et oxygène"),
+           true);
+  return chart;
+}
+
+std::unique_ptr<QChart> Pivot_Chart(const Pivot_Table& t) {
+  const QString per_material = To_Qt(t.units[0]) + "/" + To_Qt(t.units[2]);
+  auto chart = New_Chart(QStringLiteral("Valeurs pivot et prix (") + per_material + ")");
+  QStringList categories;
+  auto* prices = new QBarSet(QStringLiteral("Prix"));
+  auto* values = new QBarSet(QStringLiteral("Valeur pivot"));
+  for (int k = 0; k < t.columns && k < static_cast<int>(t.rows.size()) &&
+                  k < static_cast<int>(t.values.size());
+       ++k) {
+    const Pivot_Row& row = t.rows[static_cast<std::size_t>(k)];
+    QString name = Name(row.name);
+    if (k + 1 == t.reference) name += QStringLiteral(" (référence)");
+    categories << name;
+    *prices << row.price;
+    *values << t.values[static_cast<std::size_t>(k)];
+  }
+  auto* series = new QBarSeries;
+  series->append({prices, values});
+  Colour(*series, {QColor(0x9a, 0x9a, 0x9a), QColor(0x2b, 0x6c, 0xb0)});
+  Add_Axes(*chart, series, categories, per_material, false);
+  return chart;
+}
+
+}  // namespace meltora::gui
