@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "foundation/obj_file.h"
 #include "platform/memory_check.h"
@@ -74,6 +75,7 @@ inline void Reduce_Row(double* __restrict row_f, double* __restrict row_t, int f
 // tolerance.
 template <class View>
 int Eliminate(const View& M, int n, int* pivot_row, double* pivot) {
+  std::vector<int> non_zeros;
   for (int t = 1; t <= n; ++t) {
     int p = t;
     for (int r = t + 1; r <= n; ++r) {
@@ -90,10 +92,21 @@ int Eliminate(const View& M, int n, int* pivot_row, double* pivot) {
     }
     pivot_row[t - 1] = p;
     pivot[t - 1] = pv;
+    // A sparse pivot row reduces only at its non-zeros (a zero adds nothing but a zero).
+    non_zeros.clear();
+    for (int o = t; o < n; ++o) {
+      if (row_t[o] != 0.0) non_zeros.push_back(o);
+    }
+    const bool sparse = 2 * non_zeros.size() < static_cast<std::size_t>(n - t);
     for (int f = t + 1; f <= n; ++f) {
       const auto row_f = M.Row(f);
       const double factor = row_f[t - 1];
-      if (factor != 0.0) Reduce_Row(row_f, row_t, t, n, factor);
+      if (factor == 0.0) continue;
+      if (sparse) {
+        for (int o : non_zeros) row_f[o] += -factor * row_t[o];
+      } else {
+        Reduce_Row(row_f, row_t, t, n, factor);
+      }
     }
   }
   return kSolved;

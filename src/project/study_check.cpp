@@ -145,41 +145,41 @@ class Checker {
   }
 
   void Check_Scalars() {
-    for (const Scalar_Key& spec : kScalarKeys) {
-      const std::int32_t n = Line_With(spec.key);
+    for (const Scalar_Key& entry : kScalarKeys) {
+      const std::int32_t n = Line_With(entry.key);
       if (n == 0) {
-        if (spec.missing != nullptr) {
-          Error_Text(0, spec.key, Ansi("clé absente : ") + Ansi(spec.missing));
+        if (entry.missing != nullptr) {
+          Error_Text(0, entry.key, Ansi("clé absente : ") + Ansi(entry.missing));
         }
         continue;
       }
-      if (const std::int32_t again = Line_With(spec.key, n + 1); again > 0) {
-        Warning_Text(again, spec.key,
+      if (const std::int32_t again = Line_With(entry.key, n + 1); again > 0) {
+        Warning_Text(again, entry.key,
                      Ansi("clé répétée : seule la ligne ") + std::to_string(n) + " compte");
       }
-      const std::string typed = Value_Text(text_.Line_Text(n), spec.key);
+      const std::string typed = Value_Text(text_.Line_Text(n), entry.key);
       if (typed.empty()) continue;
       const std::optional<double> value =
           Word_Count(typed, " ") == 1 ? Number_Of(typed) : std::nullopt;
       if (!value) {
         Error_Text(
-            n, spec.key,
+            n, entry.key,
             Quoted(typed) + Ansi(" n'est pas un nombre (attendu : un nombre seul, point ou virgule "
                                  "décimale ; vide : pas de valeur)"),
             typed);
         continue;
       }
-      values_[spec.key] = *value;
-      lines_[spec.key] = n;
-      if (spec.percent && (*value < 0 || *value > 100)) {
-        Error_Text(n, spec.key, Quoted(typed) + Ansi(" n'est pas un pourcentage de 0 à 100"),
+      values_[entry.key] = *value;
+      lines_[entry.key] = n;
+      if (entry.percent && (*value < 0 || *value > 100)) {
+        Error_Text(n, entry.key, Quoted(typed) + Ansi(" n'est pas un pourcentage de 0 à 100"),
                    typed);
-      } else if (spec.low <= spec.high && (*value < spec.low || *value > spec.high) &&
-                 !(std::string_view(spec.key) == "$_Li" && *value == -1)) {
-        Warning_Text(n, spec.key,
-                     typed + " " + Ansi(spec.unit) +
-                         Ansi(" est hors de ce que voit un cubilot (de ") + Shown(spec.low) +
-                         Ansi(" à ") + Shown(spec.high) + " " + Ansi(spec.unit) + ")");
+      } else if (entry.low <= entry.high && (*value < entry.low || *value > entry.high) &&
+                 !(std::string_view(entry.key) == "$_Li" && *value == -1)) {
+        Warning_Text(n, entry.key,
+                     typed + " " + Ansi(entry.unit) +
+                         Ansi(" est hors de ce que voit un cubilot (de ") + Shown(entry.low) +
+                         Ansi(" à ") + Shown(entry.high) + " " + Ansi(entry.unit) + ")");
       }
     }
     Check_Relations();
