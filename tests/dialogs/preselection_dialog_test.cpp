@@ -81,12 +81,7 @@ TEST_F(Preselection_Test, TheReferenceFollowsItsName) {
 
 // Without every base the lists would miss materials that validating would then drop.
 TEST_F(Preselection_Test, WithoutTheBasesNothingIsDropped) {
-  const std::string pig_base = runtime_->Base("FONTES.BAS");
-  const std::string bytes = Read_Bytes(pig_base);
-  Write_Bytes(pig_base, "");
-  win_ = std::make_unique<Main_Win>(Standard_Factory(), runtime_->Absolute_Config());
-  Write_Bytes(pig_base, bytes);
-  ASSERT_FALSE(win_->Bases_Ok());
+  Start_Without_Pig_Base();
   Open("GRISE_VF.D");
   ui_.dialog_answers["MSelect"] = Press_Ok();
   Cmd_Preselection(*win_);

@@ -193,12 +193,7 @@ TEST_F(Price_Test, OpeningAStudyOrReopeningTheBasesLiftsTheStop) {
 
 // Consistent limits do not enable computations that the missing bases forbid.
 TEST_F(Price_Test, ConsistentLimitsWithoutTheBasesKeepTheComputationsGrayed) {
-  const std::string pig_base = runtime_->Base("FONTES.BAS");
-  const std::string bytes = Read_Bytes(pig_base);
-  Write_Bytes(pig_base, "");
-  win_ = std::make_unique<Main_Win>(Standard_Factory(), runtime_->Absolute_Config());
-  Write_Bytes(pig_base, bytes);
-  ASSERT_FALSE(win_->Bases_Ok());
+  Start_Without_Pig_Base();
   Open("GRISE_VF.D");
   Run(Cmd_Prices_Limits, "Prix_Lim", Press_Ok());
   EXPECT_TRUE(win_->Limits_Ok);

@@ -35,6 +35,16 @@ class Study_Dialog_Test : public ::testing::Test {
     win_ = std::make_unique<Main_Win>(Standard_Factory(), runtime_->Absolute_Config());
   }
 
+  // The window started while the pig-iron base cannot be read, the base then put back.
+  void Start_Without_Pig_Base() {
+    const std::string pig_base = runtime_->Base("FONTES.BAS");
+    const std::string bytes = Read_Bytes(pig_base);
+    Write_Bytes(pig_base, "");
+    win_ = std::make_unique<Main_Win>(Standard_Factory(), runtime_->Absolute_Config());
+    Write_Bytes(pig_base, bytes);
+    ASSERT_FALSE(win_->Bases_Ok());
+  }
+
   // A fresh copy of the example study (with its lines changed by edit), opened.
   void Open(const std::string& example, void (*edit)(std::vector<std::string>&) = nullptr) {
     std::vector<std::string> lines = Example_Lines(example);
