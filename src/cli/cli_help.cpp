@@ -2,10 +2,6 @@
 
 #include "cli/cli_options.h"
 
-#ifndef MELTORA_VERSION
-#define MELTORA_VERSION "?"
-#endif
-
 namespace meltora {
 namespace {
 
