@@ -37,6 +37,22 @@ constexpr double kNoBasicity = -1.0;
 
 using Row = Programme_Row;
 
+std::string Material_Name(const Run_Materials& run, int m) {
+  return Trimmed(static_cast<const Name_List&>(run.compositions->Attached()).Get(m));
+}
+
+std::string Fixed_Row_Name(const Run_Materials& run, int m) {
+  return "fixe_" + Material_Name(run, m);
+}
+
+int Metallic_Count(const Run_Materials& run) {
+  return run.n_scrap + run.n_pig;
+}
+
+Programme_Memo::Pivot_Slot& Pivot_Slot_Of(const Programme_Inputs& in) {
+  return in.memo->At(in.model->Return_Data()).pivot;
+}
+
 class Builder {
  public:
   explicit Builder(const Programme_Inputs& in)
@@ -48,7 +64,7 @@ class Builder {
         p_(Find_Bed_Positions(th_)),
         n_(th_.Elt_Count()),
         n_mat_(run_.Count()),
-        n_metal_(run_.n_scrap + run_.n_pig),
+        n_metal_(Metallic_Count(run_)),
         mo_(th_.Elt_Oxide_Ratio()),
         hred_(th_.Elt_Reduction_H()),
         hdil0_(th_.Elt_Dilution_H0()),
@@ -151,7 +167,7 @@ class Builder {
   void Fixed_Rows(int free, const Vect_Reel& q) {
     for (int i = 1; i <= n_metal_; ++i) {
       if (i == free) continue;
-      Row& r = New_Row("fixe_" + Name(i), true);
+      Row& r = New_Row(Fixed_Row_Name(run_, i), true);
       r.a[Col(i)] = 1.0;
       r.b = q.Get(i);
     }
@@ -200,9 +216,7 @@ class Builder {
   bool Metallic(int m) const { return m <= n_metal_; }
 
   int Study_Index(int m) const { return Study_Place(run_, m); }
-  std::string Name(int m) const {
-    return Trimmed(static_cast<const Name_List&>(run_.compositions->Attached()).Get(m));
-  }
+  std::string Name(int m) const { return Material_Name(run_, m); }
 
   Row& New_Row(std::string name, bool equality) {
     rows_.push_back(
@@ -488,6 +502,47 @@ std::unique_ptr<Charge_Programme> BuildPivotProgramme(const Programme_Inputs& in
   builder.Fixed_Rows(free, q);
   builder.Shared_Rows(Programme_Memo::kQuality, &Builder::Quality_Rows);
   return builder.Finish();
+}
+
+}  // namespace meltora
+
+namespace meltora {
+
+bool Pivot_Refixable(const Programme_Inputs& in, int free) {
+  const Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
+  const int n_metal = Metallic_Count(*in.run);
+  return slot.programme != nullptr && slot.free >= 1 && slot.free <= n_metal && free >= 1 &&
+         free <= n_metal;
+}
+
+Charge_Programme* Kept_Pivot_Programme(const Programme_Inputs& in, int free, const Vect_Reel& q) {
+  Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
+  const Run_Materials& run = *in.run;
+  if (!Pivot_Refixable(in, free)) {
+    slot = {BuildPivotProgramme(in, free, q), free, 0};
+    const int first = free == 1 ? 2 : 1;
+    const auto& rows = slot.programme->names.rows;
+    slot.first_fixed =
+        static_cast<int>(std::find(rows.begin(), rows.end(), Fixed_Row_Name(run, first)) -
+                         rows.begin()) +
+        1;
+    return slot.programme.get();
+  }
+  // The k-th fixed row fixes material k below the free one, k + 1 from it on.
+  Charge_Programme& p = *slot.programme;
+  for (int k = 1; k < Metallic_Count(run); ++k) {
+    const int r = slot.first_fixed + k - 1;
+    const int was = k < slot.free ? k : k + 1;
+    const int now = k < free ? k : k + 1;
+    if (was != now) {
+      p.A.Put(r, was, 0.0);
+      p.A.Put(r, now, 1.0);
+      p.names.rows[static_cast<std::size_t>(r - 1)] = Fixed_Row_Name(run, now);
+    }
+    p.b.Put(r, q.Get(now));
+  }
+  slot.free = free;
+  return &p;
 }
 
 }  // namespace meltora

@@ -73,6 +73,9 @@ class Charge_Run {
   // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
   void Set_Warm_Starts(bool on) { warm_starts_ = on; }
+  // Solve(BuildPivotProgramme(in, free, q)), the programme kept by the run per returns data
+  // and changed in place from one solve to the next.
+  Solution Solve_Pivot(int free, const Vect_Reel& q);
   // Build from the study as it stands (which may have changed since the run's solves: what
   // they shared is forgotten), then the base matrices take their places again: the programme
   // alone.
@@ -105,6 +108,11 @@ class Charge_Run {
 
  private:
   void Map_Selection();
+  // The working state and yields at the study's returns data in the database's working
+  // places; false when the returns cannot settle.
+  bool Install_Working();
+  Programme_Inputs Memo_Inputs();
+  Solution Solve_Programme(Charge_Programme& p);
   void Install_Base(bool with_dissociation);
   void Install_Copy(Class_Kind kind, const Mat_Reel& m);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/charge_programme.h"
 #include "engine/returns_adjustment.h"
 #include "foundation/vectors.h"
 
@@ -29,10 +30,18 @@ class Programme_Memo {
   // The groups of rows kept: the seven balance rows, and the basicity and slag rows.
   enum Part { kBalance, kQuality, kParts };
 
+  // The last pivot programme built at the returns data, which the next one changes in place.
+  struct Pivot_Slot {
+    std::unique_ptr<Charge_Programme> programme;
+    int free = 0;         // its free material
+    int first_fixed = 0;  // its row of the first fixed material
+  };
+
   struct Entry {
     Working_Matrices working;  // the state and yields with the returns adjustment
     std::array<std::optional<std::vector<Programme_Row>>, kParts> rows;
     std::unique_ptr<Vect_Reel> costs;
+    Pivot_Slot pivot;
   };
 
   // The entry of the returns data (the study's Return_Data, compared bit for bit), empty
