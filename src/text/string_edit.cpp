@@ -90,6 +90,12 @@ char Upper_Ansi(char c) {
   }
 }
 
+std::string Folded_Text(std::string_view text) {
+  std::string folded(text);
+  for (char& ch : folded) ch = Upper_Ansi(ch);
+  return folded;
+}
+
 namespace {
 
 bool Same_Char(char a, char b, bool ignore_case) {
