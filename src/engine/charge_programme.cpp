@@ -49,6 +49,26 @@ int Metallic_Count(const Run_Materials& run) {
   return run.n_scrap + run.n_pig;
 }
 
+// The study numbers, besides the returns data, that the balance rows, the basicity and slag
+// rows and the column costs read.
+Study_Key Part_Key(const Project_Model& m, Programme_Memo::Part part) {
+  if (part == Programme_Memo::kBalance) {
+    return Key_Of({m.Carbon_Target(), m.Silicon_Target()}, {&m.Comb_Data(), &m.Gen_Data()});
+  }
+  return Key_Of({}, {&m.Quality_Data()});
+}
+Study_Key Costs_Key(const Project_Model& m) {
+  return Key_Of({m.Carbon_Target()}, {&m.Price_Data()});
+}
+// All of them: what a pivot programme shares with the others.
+Study_Key Pivot_Key(const Project_Model& m) {
+  Study_Key key = Part_Key(m, Programme_Memo::kBalance);
+  for (const Study_Key& k : {Part_Key(m, Programme_Memo::kQuality), Costs_Key(m)}) {
+    key.insert(key.end(), k.begin(), k.end());
+  }
+  return key;
+}
+
 Programme_Memo::Pivot_Slot& Pivot_Slot_Of(const Programme_Inputs& in) {
   return in.memo->At(in.model->Return_Data()).pivot;
 }
@@ -77,17 +97,18 @@ class Builder {
         memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {}
 
   // The rows that `make` adds, or the same rows from the run's memo when it holds them for
-  // the returns data in use.
+  // the returns data and the study numbers in use.
   void Shared_Rows(Programme_Memo::Part part, void (Builder::*make)()) {
-    auto* kept = memo_ != nullptr ? &memo_->rows[part] : nullptr;
-    if (kept != nullptr && kept->has_value()) {
-      rows_.insert(rows_.end(), (*kept)->begin(), (*kept)->end());
+    if (memo_ == nullptr) return (this->*make)();
+    Study_Key key = Part_Key(model_, part);
+    if (const auto* kept = memo_->rows[part].Find(key)) {
+      rows_.insert(rows_.end(), kept->begin(), kept->end());
       return;
     }
     const std::size_t first = rows_.size();
     (this->*make)();
-    if (kept != nullptr)
-      kept->emplace(rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end());
+    memo_->rows[part].Keep(std::move(key),
+                           {rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end()});
   }
 
   void Balance_Rows() {
@@ -189,10 +210,7 @@ class Builder {
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
     }
-    std::unique_ptr<Vect_Reel> own;
-    std::unique_ptr<Vect_Reel>& costs = memo_ != nullptr ? memo_->costs : own;
-    if (!costs) costs = Column_Costs({&th_, &model_, &run_});
-    prog->c.Assign(*costs);
+    prog->c.Assign(Costs());
     for (int m = 1; m <= n_mat_; ++m) prog->names.columns.push_back(Name(m));
     for (const char* name : {"vent", "CO", "CO2", "pertes"}) prog->names.columns.push_back(name);
     return prog;
@@ -217,6 +235,13 @@ class Builder {
 
   int Study_Index(int m) const { return Study_Place(run_, m); }
   std::string Name(int m) const { return Material_Name(run_, m); }
+
+  const Vect_Reel& Costs() {
+    if (memo_ == nullptr) return *(own_costs_ = Column_Costs({&th_, &model_, &run_}));
+    Study_Key key = Costs_Key(model_);
+    if (const auto* kept = memo_->costs.Find(key)) return **kept;
+    return *memo_->costs.Keep(std::move(key), Column_Costs({&th_, &model_, &run_}));
+  }
 
   Row& New_Row(std::string name, bool equality) {
     rows_.push_back(
@@ -468,6 +493,7 @@ class Builder {
   const double Cf_, Sif_;
   Programme_Memo::Entry* const memo_;
   std::vector<Row> rows_;
+  std::unique_ptr<Vect_Reel> own_costs_;
 };
 
 }  // namespace
@@ -512,14 +538,14 @@ bool Pivot_Refixable(const Programme_Inputs& in, int free) {
   const Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
   const int n_metal = Metallic_Count(*in.run);
   return slot.programme != nullptr && slot.free >= 1 && slot.free <= n_metal && free >= 1 &&
-         free <= n_metal;
+         free <= n_metal && slot.key == Pivot_Key(*in.model);
 }
 
 Charge_Programme* Kept_Pivot_Programme(const Programme_Inputs& in, int free, const Vect_Reel& q) {
   Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
   const Run_Materials& run = *in.run;
   if (!Pivot_Refixable(in, free)) {
-    slot = {BuildPivotProgramme(in, free, q), free, 0};
+    slot = {BuildPivotProgramme(in, free, q), free, 0, Pivot_Key(*in.model)};
     const int first = free == 1 ? 2 : 1;
     const auto& rows = slot.programme->names.rows;
     slot.first_fixed =

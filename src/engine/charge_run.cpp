@@ -149,9 +149,7 @@ Solution Charge_Run::Solve_Pivot(int free, const Vect_Reel& q) {
 }
 
 std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
-  memo_.Forget();
   auto programme = Build(build);
-  memo_.Forget();
   Install_Base(false);
   return programme;
 }
