@@ -94,7 +94,9 @@ class Builder {
         R4_(model_.Return_Data().Get(4)),
         Cf_(model_.Carbon_Target()),
         Sif_(model_.Silicon_Target()),
-        memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {}
+        memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {
+    for (int m = 1; m <= n_mat_; ++m) compositions_.push_back(&Composition(run_, m));
+  }
 
   // The rows that `make` adds, or the same rows from the run's memo when it holds them for
   // the returns data and the study numbers in use.
@@ -112,6 +114,14 @@ class Builder {
   }
 
   void Balance_Rows() {
+    // What each element's gases carry off, the same for every material.
+    gas_heat_.assign(static_cast<std::size_t>(n_) + 1, 0.0);
+    gas_oxygen_.assign(static_cast<std::size_t>(n_) + 1, 0.0);
+    for (int e = 1; e <= n_; ++e) {
+      if (e == p_.O) continue;
+      if (th_.Elt_Gas_Flag().Get(e)) gas_heat_[static_cast<std::size_t>(e)] = Gas_Heat(e);
+      if (e != p_.C) gas_oxygen_[static_cast<std::size_t>(e)] = Gas_Oxygen(e);
+    }
     Metal_Row();
     Heat_Row();
     Loss_Row();
@@ -225,7 +235,7 @@ class Builder {
   int CO2() const { return n_mat_ + 3; }
   int Losses() const { return n_mat_ + 4; }
 
-  double W(int m, int e) const { return Composition(run_, m).Get(e); }
+  double W(int m, int e) const { return compositions_[static_cast<std::size_t>(m - 1)]->Get(e); }
   double St(int e, int m) const { return m_.St->Get(e, m); }
   double Dis(int e, int m) const { return m_.Dis->Get(e, m); }
   double Yf(int e, int m) const { return m_.Yf->Get(e, m); }
@@ -344,7 +354,9 @@ class Builder {
       if (e != p_.C) {
         a -= w * (Yf(e, m) * (h_.H2.Get(e) + hdil0_.Get(e) + hred_.Get(e)) +
                   Ys(e, m) * h_.H4.Get(e) / mo);
-        a -= Yg(e, m) * w * (th_.Elt_Gas_Flag().Get(e) ? Gas_Heat(e) : h_.H5.Get(e) / mo);
+        a -= Yg(e, m) * w *
+             (th_.Elt_Gas_Flag().Get(e) ? gas_heat_[static_cast<std::size_t>(e)]
+                                        : h_.H5.Get(e) / mo);
       }
       // The dissociation heat, counted once for every element.
       a -= w * Dis(e, m) + r * run_.RDis.Get(e);
@@ -404,7 +416,8 @@ class Builder {
       for (int e = 1; e <= n_; ++e) {
         if (e == p_.C || e == p_.O) continue;
         const double w = W(m, e);
-        a -= Ys(e, m) * w * (1.0 / mo_.Get(e) - 1.0) + Yg(e, m) * w * Gas_Oxygen(e);
+        a -= Ys(e, m) * w * (1.0 / mo_.Get(e) - 1.0) +
+             Yg(e, m) * w * gas_oxygen_[static_cast<std::size_t>(e)];
       }
       r.a[Col(m)] = a;
     }
@@ -494,6 +507,8 @@ class Builder {
   Programme_Memo::Entry* const memo_;
   std::vector<Row> rows_;
   std::unique_ptr<Vect_Reel> own_costs_;
+  std::vector<double> gas_heat_, gas_oxygen_;   // per element, for the balance rows
+  std::vector<const Vect_Reel*> compositions_;  // per material
 };
 
 }  // namespace

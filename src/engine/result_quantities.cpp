@@ -32,18 +32,20 @@ void To_Gas(const Thermo_Base& thermo, int e, double m, Bed_Results& out) {
   }
 }
 
-// A material that the bed charges: its column, quantity and composition.
+// A material that the bed charges: its quantity, composition and yields (to the iron, the
+// slag or the gas).
 struct Charged_Material {
-  int j;
   double x;
   const Vect_Reel* w;
+  const Vect_Reel* y;
 };
 
 // The materials that the bed X charges: a material at 0 adds nothing to the sums below.
-std::vector<Charged_Material> Charged(const Run_Materials& run, const Vect_Reel& X) {
+std::vector<Charged_Material> Charged(const Run_Materials& run, const Vect_Reel& X,
+                                      const Mat_Reel& yields) {
   std::vector<Charged_Material> charged;
   for (int j = 1; j <= run.Count(); ++j) {
-    if (X.Get(j) != 0.0) charged.push_back({j, X.Get(j), &Composition(run, j)});
+    if (X.Get(j) != 0.0) charged.push_back({X.Get(j), &Composition(run, j), &yields.Column(j)});
   }
   return charged;
 }
@@ -61,10 +63,10 @@ void Calc_Fonte(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const double R1 = ret.Get(1), R2 = ret.Get(2), R3 = ret.Get(3), R4 = ret.Get(4);
   const Bed_Positions p = Find_Bed_Positions(th);
   const int n = th.Elt_Count();
-  const std::vector<Charged_Material> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Yf);
   auto iron_from_materials = [&](int e) {
     double s = 0.0;
-    for (const Charged_Material& m : charged) s += m.x * run.Yf.Get(e, m.j) * m.w->Get(e);
+    for (const Charged_Material& m : charged) s += m.x * m.y->Get(e) * m.w->Get(e);
     return s;
   };
   out.P.SetCount(n);
@@ -89,12 +91,12 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
   const double R1 = in.model->Return_Data().Get(1);
   const Bed_Positions p = Find_Bed_Positions(th);
   const Vect_Reel& mo = th.Elt_Oxide_Ratio();
-  const std::vector<Charged_Material> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Ys);
   out.S.SetCount(th.Elt_Count());
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     double s = R1 * out.Q.Get(e) * run.RYs.Get(e);
-    for (const Charged_Material& m : charged) s += m.x * m.w->Get(e) * run.Ys.Get(e, m.j);
+    for (const Charged_Material& m : charged) s += m.x * m.w->Get(e) * m.y->Get(e);
     out.S.Put(e, s / mo.Get(e));
   }
   out.Basicity = Indice_Basicite(th, out.S);
@@ -116,11 +118,11 @@ void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const int n_mat = run.Count();
   out.Gt.SetCount(th.Gas_Count());
   out.Go.SetCount(th.Elt_Count());
-  const std::vector<Charged_Material> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Yg);
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     for (const Charged_Material& m : charged) {
-      To_Gas(th, e, m.x * m.w->Get(e) * run.Yg.Get(e, m.j), out);
+      To_Gas(th, e, m.x * m.w->Get(e) * m.y->Get(e), out);
     }
     To_Gas(th, e, R1 * out.Q.Get(e) * run.RYg.Get(e), out);
   }

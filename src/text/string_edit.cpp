@@ -64,8 +64,8 @@ void Pad_Align(std::string& s, int width, int mode) {
       if (before + n > width) s.resize(static_cast<std::size_t>(width - before));
       break;
   }
-  s.insert(0, Fill_Spaces(before));
-  s.append(Fill_Spaces(width - static_cast<int>(s.size())));
+  s.insert(0, static_cast<std::size_t>(before), ' ');
+  s.append(static_cast<std::size_t>(width - static_cast<int>(s.size())), ' ');
 }
 
 void Comma_To_Point(std::string& s) {
