@@ -45,10 +45,6 @@ Bed_Positions Find_Bed_Positions(const Thermo_Base& thermo) {
   return p;
 }
 
-bool Base_Element(int e, const Bed_Positions& p) {
-  return e == p.C || e == p.Si || e == p.O || e == p.Fe;
-}
-
 std::array<Gas_Share, 2> Element_Gases(const Thermo_Base& thermo, int e) {
   if (!thermo.Elt_Gas_Flag().Get(e)) return {};
   return {Gas_Share{thermo.Elt_Gas_1().Get(e), thermo.Elt_Gas_Frac_1().Get(e)},

@@ -36,8 +36,8 @@ void To_Gas(const Thermo_Base& thermo, int e, double m, Bed_Results& out) {
 // slag or the gas).
 struct Charged_Material {
   double x;
-  const Vect_Reel* w;
-  const Vect_Reel* y;
+  const double* w;  // by element, from 0
+  const double* y;
 };
 
 // The materials that the bed X charges: a material at 0 adds nothing to the sums below.
@@ -45,7 +45,9 @@ std::vector<Charged_Material> Charged(const Run_Materials& run, const Vect_Reel&
                                       const Mat_Reel& yields) {
   std::vector<Charged_Material> charged;
   for (int j = 1; j <= run.Count(); ++j) {
-    if (X.Get(j) != 0.0) charged.push_back({X.Get(j), &Composition(run, j), &yields.Column(j)});
+    if (X.Get(j) == 0.0) continue;
+    charged.push_back(
+        {X.Get(j), Composition(run, j).Elements().data(), yields.Column(j).Elements().data()});
   }
   return charged;
 }
@@ -66,7 +68,7 @@ void Calc_Fonte(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const std::vector<Charged_Material> charged = Charged(run, X, run.Yf);
   auto iron_from_materials = [&](int e) {
     double s = 0.0;
-    for (const Charged_Material& m : charged) s += m.x * m.y->Get(e) * m.w->Get(e);
+    for (const Charged_Material& m : charged) s += m.x * m.y[e - 1] * m.w[e - 1];
     return s;
   };
   out.P.SetCount(n);
@@ -96,7 +98,7 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     double s = R1 * out.Q.Get(e) * run.RYs.Get(e);
-    for (const Charged_Material& m : charged) s += m.x * m.w->Get(e) * m.y->Get(e);
+    for (const Charged_Material& m : charged) s += m.x * m.w[e - 1] * m.y[e - 1];
     out.S.Put(e, s / mo.Get(e));
   }
   out.Basicity = Indice_Basicite(th, out.S);
@@ -122,7 +124,7 @@ void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     for (const Charged_Material& m : charged) {
-      To_Gas(th, e, m.x * m.w->Get(e) * m.y->Get(e), out);
+      To_Gas(th, e, m.x * m.w[e - 1] * m.y[e - 1], out);
     }
     To_Gas(th, e, R1 * out.Q.Get(e) * run.RYg.Get(e), out);
   }
