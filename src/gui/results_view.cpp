@@ -25,6 +25,7 @@
 #include "platform/user_interface.h"
 #include "report/results_export.h"
 #include "shell/main_win.h"
+#include "shell/sweep_report.h"
 
 namespace meltora::gui {
 namespace {
@@ -156,6 +157,10 @@ void Results_View::Refresh() {
     Set_Chart(Chart_Kind::Pivot, "Valeurs pivot", now.pivot ? Pivot_Chart(*now.pivot) : nullptr);
     if (now.pivot) tabs_->setCurrentWidget(View(Chart_Kind::Pivot));
   }
+  if (now.sweep != shown_.sweep) {
+    Set_Chart(Chart_Kind::Sweep, "Balayage", now.sweep ? Sweep_Chart(*now.sweep) : nullptr);
+    if (now.sweep) tabs_->setCurrentWidget(View(Chart_Kind::Sweep));
+  }
   shown_ = now;
   export_->setEnabled(now.bed || now.pivot);
 }
@@ -190,6 +195,7 @@ int Results_View::Paint_Charts(QPainter& painter, QPrinter& printer) {
     charts.push_back(Element_Chart(*shown_.bed));
   }
   if (shown_.pivot) charts.push_back(Pivot_Chart(*shown_.pivot));
+  if (shown_.sweep) charts.push_back(Sweep_Chart(*shown_.sweep));
   const QRect page = painter.viewport();
   const QSize size =
       QSize(kSavedSize.width(), kSavedSize.width() * page.height() / std::max(1, page.width()));

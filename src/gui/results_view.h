@@ -19,7 +19,7 @@ class Main_Win;
 
 namespace meltora::gui {
 
-enum class Chart_Kind { Bed, Heat, Elements, Pivot };
+enum class Chart_Kind { Bed, Heat, Elements, Pivot, Sweep };
 
 class Results_View : public QWidget {
   Q_OBJECT
@@ -48,7 +48,7 @@ class Results_View : public QWidget {
   const Main_Win* win_ = nullptr;
   QTabWidget* tabs_;
   QPushButton* export_;
-  QChartView* views_[4] = {};
+  QChartView* views_[5] = {};
   Computed_Results shown_;
 };
 
