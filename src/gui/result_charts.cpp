@@ -6,6 +6,7 @@
 #include <QHorizontalStackedBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
@@ -157,15 +158,36 @@ QBarSet* New_Set(const QString& label, qsizetype count) {
   return set;
 }
 
-// One line per run of solved points of a sweep: a point without solution leaves a gap. Only the
-// first run shows in the legend.
-void Add_Runs(QChart& chart, const Sweep_Result& r, const QString& name, const QPen& pen,
+// A bed along a sweep: a point of the range or one side of a change (null: no solution).
+struct Station {
+  double x;
+  const Bed_Values* bed;
+};
+
+// The points of the range and both sides of each change, by increasing value: a line through
+// them turns where the bed changes, not halfway between two points of the range.
+std::vector<Station> Stations(const Sweep_Result& r) {
+  std::vector<Station> stations;
+  for (const Sweep_Point& p : r.points) stations.push_back({p.value, p.bed.values.get()});
+  for (const Bed_Change& c : r.changes) {
+    stations.push_back({c.at - c.tolerance, c.before.values.get()});
+    stations.push_back({c.at + c.tolerance, c.after.values.get()});
+  }
+  std::stable_sort(stations.begin(), stations.end(),
+                   [](const Station& a, const Station& b) { return a.x < b.x; });
+  return stations;
+}
+
+// One line per run of stations with a solution: one without leaves a gap. Only the first run
+// shows in the legend.
+void Add_Runs(QChart& chart, const std::vector<Station>& stations, bool dotted,
+              const QString& name, const QPen& pen,
               const std::function<double(const Bed_Values&)>& value, QValueAxis* x,
               QValueAxis* y) {
   QLineSeries* line = nullptr;
   bool first = true;
-  for (const Sweep_Point& p : r.points) {
-    if (!p.bed.values) {
+  for (const Station& s : stations) {
+    if (s.bed == nullptr) {
       line = nullptr;
       continue;
     }
@@ -173,7 +195,7 @@ void Add_Runs(QChart& chart, const Sweep_Result& r, const QString& name, const Q
       line = new QLineSeries;
       line->setName(name);
       line->setPen(pen);
-      line->setPointsVisible(r.points.size() <= kDottedPoints);
+      line->setPointsVisible(dotted);
       chart.addSeries(line);
       line->attachAxis(x);
       line->attachAxis(y);
@@ -182,7 +204,7 @@ void Add_Runs(QChart& chart, const Sweep_Result& r, const QString& name, const Q
       }
       first = false;
     }
-    line->append(p.value, value(*p.bed.values));
+    line->append(s.x, value(*s.bed));
   }
 }
 
@@ -332,9 +354,17 @@ std::unique_ptr<QChart> Sweep_Chart(const Swept_Study& s) {
   const QString swept = QString::fromStdString(Swept_Value_Name(s.request));
   const QString unit = QString::fromStdString(Sweep_Unit(s.request.kind, r));
   auto chart = New_Chart(QStringLiteral("Balayage : ") + swept);
+  // Beside the lines, small enough to leave them room in the window's panel.
+  chart->legend()->setAlignment(Qt::AlignRight);
+  QFont small = chart->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  chart->legend()->setFont(small);
+  chart->legend()->setShowToolTips(true);
 
+  // The title names the material whose price is swept; the axis, the value and its unit.
   auto* x = new QValueAxis;
-  x->setTitleText(unit.isEmpty() ? swept : swept + " (" + unit + ")");
+  const QString axis = s.request.kind == Sweep_Kind::Price ? QStringLiteral("Prix") : swept;
+  x->setTitleText(unit.isEmpty() ? axis : axis + " (" + unit + ")");
   const Sweep_Range& range = s.request.range;
   const double span = range.to > range.from ? range.to - range.from : 1.0;
   x->setRange(range.from, range.from + span);
@@ -344,52 +374,73 @@ std::unique_ptr<QChart> Sweep_Chart(const Swept_Study& s) {
   cost->setTitleText(QStringLiteral("Coût total du lit (") + per_iron + ")");
   auto* quantity = new QValueAxis;
   quantity->setTitleText(QStringLiteral("Quantités (") + kg + ")");
+  quantity->setGridLineVisible(false);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(cost, Qt::AlignLeft);
   chart->addAxis(quantity, Qt::AlignRight);
 
+  const std::vector<Station> stations = Stations(r);
+  const std::vector<std::size_t> used = Swept_Materials(r);
   double low = 0.0, high = 0.0, most = 0.0;
   bool seen = false;
-  const std::vector<std::size_t> used = Swept_Materials(r);
-  for (const Sweep_Point& p : r.points) {
-    if (!p.bed.values) continue;
-    const double c = p.bed.values->total_cost;
+  for (const Station& st : stations) {
+    if (st.bed == nullptr) continue;
+    const double c = st.bed->total_cost;
     low = seen ? std::min(low, c) : c;
     high = seen ? std::max(high, c) : c;
     seen = true;
-    for (std::size_t j : used) most = std::max(most, p.bed.values->materials[j].quantity);
+    for (std::size_t j : used) most = std::max(most, st.bed->materials[j].quantity);
   }
   Round_Axis(*cost, low, high, false);
   Round_Axis(*quantity, 0.0, most, true);
 
+  const bool dotted = r.points.size() <= kDottedPoints;
   QPen cost_pen(QColor(0x20, 0x20, 0x20));
   cost_pen.setWidthF(3.0);
-  Add_Runs(*chart, r, QStringLiteral("Coût total (") + per_iron + ")", cost_pen,
+  Add_Runs(*chart, stations, dotted, QStringLiteral("Coût total"), cost_pen,
            [](const Bed_Values& v) { return v.total_cost; }, x, cost);
   for (std::size_t k = 0; k < used.size(); ++k) {
     const std::size_t j = used[k];
     QPen pen(kLineColours[k % std::size(kLineColours)]);
     pen.setWidthF(2.0);
-    Add_Runs(*chart, r, Name(any->materials[j].name), pen,
+    Add_Runs(*chart, stations, dotted, Name(any->materials[j].name), pen,
              [j](const Bed_Values& v) { return v.materials[j].quantity; }, x, quantity);
   }
 
-  // Each change of the bed, a dashed line across the chart.
+  // Each change of the bed, a dashed line across the chart, its value written at its top; a
+  // value close to the one before it is written lower, so that they do not overlap.
   QPen change_pen(QColor(0x80, 0x80, 0x80));
   change_pen.setStyle(Qt::DashLine);
   change_pen.setWidthF(1.5);
+  const double label_step = 0.06 * (cost->max() - cost->min());
+  int level = 0;
   for (std::size_t k = 0; k < r.changes.size(); ++k) {
+    const Bed_Change& c = r.changes[k];
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("Changement du lit"));
     line->setPen(change_pen);
-    line->append(r.changes[k].at, cost->min());
-    line->append(r.changes[k].at, cost->max());
+    line->append(c.at, cost->min());
+    line->append(c.at, cost->max());
     chart->addSeries(line);
     line->attachAxis(x);
     line->attachAxis(cost);
     if (k > 0) {
       for (QLegendMarker* m : chart->legend()->markers(line)) m->setVisible(false);
     }
+    const bool close = k > 0 && c.at - r.changes[k - 1].at < span / 8.0;
+    level = close ? (level + 1) % 4 : 0;
+    auto* value = new QScatterSeries;
+    value->setMarkerSize(1.0);
+    value->setPen(Qt::NoPen);
+    value->setBrush(Qt::NoBrush);
+    value->setPointLabelsFormat(QString::fromStdString(Change_Value(c)));
+    value->setPointLabelsVisible(true);
+    value->setPointLabelsClipping(false);
+    value->append(c.at, cost->max() - level * label_step);
+    chart->addSeries(value);
+    value->attachAxis(x);
+    value->attachAxis(cost);
+    for (QLegendMarker* m : chart->legend()->markers(value)) m->setVisible(false);
   }
   return chart;
 }

@@ -23,9 +23,8 @@ int Change_Decimals(double tolerance) {
 // What changes in the bed at a change: the materials that enter or leave, and the quantities
 // that move.
 std::string Change_Text(const Bed_Change& c, const std::string& unit) {
-  const int decimals = Change_Decimals(c.tolerance);
-  std::string text = "  à " + Fixed(c.at, decimals) + " " + unit + " (à " +
-                     Fixed(c.tolerance, decimals) + " près) :";
+  std::string text = "  à " + Change_Value(c) + " " + unit + " (à " +
+                     Fixed(c.tolerance, Change_Decimals(c.tolerance)) + " près) :";
   if (!c.before.values || !c.after.values) {
     return text + (c.after.values ? " une solution existe au-delà" : " plus de solution au-delà");
   }
@@ -102,6 +101,10 @@ std::string Sweep_Unit(Sweep_Kind kind, const Sweep_Result& result) {
   if (kind != Sweep_Kind::Price) return "%";
   const Bed_Values* any = First_Values(result);
   return any ? Utf8(any->units[0]) + "/" + Utf8(any->units[2]) : "";
+}
+
+std::string Change_Value(const Bed_Change& change) {
+  return Fixed(change.at, Change_Decimals(change.tolerance));
 }
 
 std::string Swept_Value_Name(const Sweep_Request& request) {

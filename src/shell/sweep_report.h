@@ -32,6 +32,9 @@ std::vector<std::size_t> Swept_Materials(const Sweep_Result& result);
 // results ("EUR/t"; empty when no point has a solution), "%" for a target.
 std::string Sweep_Unit(Sweep_Kind kind, const Sweep_Result& result);
 
+// Where a change is, as the table writes it: with the decimals that its tolerance needs.
+std::string Change_Value(const Bed_Change& change);
+
 // What is swept (UTF-8): "Prix de NOM" or "Teneur visée en C".
 std::string Swept_Value_Name(const Sweep_Request& request);
 
