@@ -5,7 +5,6 @@
 #include <iostream>
 #include <memory>
 
-#include "text/text_table.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "project/project_model.h"
@@ -15,6 +14,7 @@
 #include "shell/study_sweep.h"
 #include "shell/sweep_report.h"
 #include "text/string_edit.h"
+#include "text/text_table.h"
 
 namespace meltora {
 namespace {

@@ -21,8 +21,7 @@ class Sweep_Dialog : public Data_Dialog {
   // the range in edits 101 to 103 and its unit in edits 104 to 106. The dialog opens on
   // `initial` when given (the last sweep), otherwise on a price sweep of the first material,
   // its range around the study's own value. model must outlive the dialog.
-  Sweep_Dialog(const Project_Model& model, std::string price_unit,
-               const Sweep_Request* initial);
+  Sweep_Dialog(const Project_Model& model, std::string price_unit, const Sweep_Request* initial);
 
   // A new choice of what is swept: choosing a material chooses its price; the units follow,
   // and a range the user has not changed is put around the study's value of the new choice.

@@ -180,9 +180,8 @@ std::vector<Station> Stations(const Sweep_Result& r) {
 
 // One line per run of stations with a solution: one without leaves a gap. Only the first run
 // shows in the legend.
-void Add_Runs(QChart& chart, const std::vector<Station>& stations, bool dotted,
-              const QString& name, const QPen& pen,
-              const std::function<double(const Bed_Values&)>& value, QValueAxis* x,
+void Add_Runs(QChart& chart, const std::vector<Station>& stations, bool dotted, const QString& name,
+              const QPen& pen, const std::function<double(const Bed_Values&)>& value, QValueAxis* x,
               QValueAxis* y) {
   QLineSeries* line = nullptr;
   bool first = true;
@@ -397,14 +396,16 @@ std::unique_ptr<QChart> Sweep_Chart(const Swept_Study& s) {
   const bool dotted = r.points.size() <= kDottedPoints;
   QPen cost_pen(QColor(0x20, 0x20, 0x20));
   cost_pen.setWidthF(3.0);
-  Add_Runs(*chart, stations, dotted, QStringLiteral("Coût total"), cost_pen,
-           [](const Bed_Values& v) { return v.total_cost; }, x, cost);
+  Add_Runs(
+      *chart, stations, dotted, QStringLiteral("Coût total"), cost_pen,
+      [](const Bed_Values& v) { return v.total_cost; }, x, cost);
   for (std::size_t k = 0; k < used.size(); ++k) {
     const std::size_t j = used[k];
     QPen pen(kLineColours[k % std::size(kLineColours)]);
     pen.setWidthF(2.0);
-    Add_Runs(*chart, stations, dotted, Name(any->materials[j].name), pen,
-             [j](const Bed_Values& v) { return v.materials[j].quantity; }, x, quantity);
+    Add_Runs(
+        *chart, stations, dotted, Name(any->materials[j].name), pen,
+        [j](const Bed_Values& v) { return v.materials[j].quantity; }, x, quantity);
   }
 
   // Each change of the bed, a dashed line across the chart, its value written at its top; a

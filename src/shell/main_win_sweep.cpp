@@ -20,8 +20,8 @@ Command_End Main_Win::Sweep(const Sweep_Request& request) {
   auto swept = std::make_shared<Swept_Study>();
   swept->request = request;
   std::string error;
-  if (!Sweep_Study(runs, factory_, *project_text_, Names_Of_Bases(), request.kind,
-                   request.material, request.range, swept->result, error)) {
+  if (!Sweep_Study(runs, factory_, *project_text_, Names_Of_Bases(), request.kind, request.material,
+                   request.range, swept->result, error)) {
     UI().Message_Box("Balayage", error, Msg_Buttons::Ok, Msg_Icon::Stop);
     return Command_End::No_Results;
   }

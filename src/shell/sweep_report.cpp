@@ -11,7 +11,7 @@
 namespace meltora {
 namespace {
 
-constexpr int kWidth = 13;  // "sans solution" whole
+constexpr int kWidth = 13;       // "sans solution" whole
 constexpr double kMoved = 0.05;  // kg per tonne of iron: a quantity that moves less stays
 
 // Enough decimals for the tolerance of a change to show its first digit, 3 at least.

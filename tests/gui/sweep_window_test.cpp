@@ -120,8 +120,7 @@ TEST_F(Sweep_Window_Test, ACokePriceSweepIsChartedAndTabulatedAsTheCommandLinePr
       EXPECT_TRUE(found) << at;
     }
   };
-  Expect_Line(QString::fromUtf8("Coût total"),
-              [](const Bed_Values& v) { return v.total_cost; });
+  Expect_Line(QString::fromUtf8("Coût total"), [](const Bed_Values& v) { return v.total_cost; });
   const Bed_Values& first = *s.result.points[0].bed.values;
   const std::vector<std::size_t> used = Swept_Materials(s.result);
   ASSERT_GT(used.size(), 3u);
@@ -145,15 +144,14 @@ TEST_F(Sweep_Window_Test, ACokePriceSweepIsChartedAndTabulatedAsTheCommandLinePr
   // heading, which names the study as each was given it.
   ASSERT_NE(s.text, nullptr);
   EXPECT_EQ(Win().Shown_Text, s.text.get());
-  const Process_Result cli = Run_Process({MELTORA_CLI_PATH, "sweep", "etudes/GRISE_VF.D", "--price",
-                                          "Coke de fonderie", "500:900:50"},
-                                         runtime_.Native());
+  const Process_Result cli = Run_Process(
+      {MELTORA_CLI_PATH, "sweep", "etudes/GRISE_VF.D", "--price", "Coke de fonderie", "500:900:50"},
+      runtime_.Native());
   ASSERT_EQ(cli.status, 0) << cli.err;
   std::istringstream printed(cli.out);
   std::string line;
   std::getline(printed, line);
-  EXPECT_EQ(Utf8(s.text->Line_Text(1)),
-            line.substr(0, line.find(" : ")) + " : GRISE_VF.D");
+  EXPECT_EQ(Utf8(s.text->Line_Text(1)), line.substr(0, line.find(" : ")) + " : GRISE_VF.D");
   for (std::int32_t n = 2; std::getline(printed, line); ++n) {
     EXPECT_EQ(Utf8(s.text->Line_Text(n)), line) << n;
   }
@@ -173,7 +171,8 @@ TEST_F(Sweep_Window_Test, ACokePriceSweepIsChartedAndTabulatedAsTheCommandLinePr
     QPainter painter(&printer);
     EXPECT_EQ(Results().Paint_Charts(painter, printer), 4);
   }
-  const Process_Result text = Run_Process({"/usr/bin/pdftotext", pdf.toStdString(), "-"}, out.Native());
+  const Process_Result text =
+      Run_Process({"/usr/bin/pdftotext", pdf.toStdString(), "-"}, out.Native());
   EXPECT_NE(text.out.find("Balayage : Prix de Coke de fonderie"), std::string::npos) << text.out;
 }
 

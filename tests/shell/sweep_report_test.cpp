@@ -79,8 +79,7 @@ TEST(Sweep_Report, AChangeNamesTheMaterialsThatEnterOrLeaveHoweverLittleTheyWeig
   // The tolerance with a digit of its own, and the change as the value it locates.
   EXPECT_NE(text.find("  à 1.28618 % (à 0.00005 près) :\n"), std::string::npos) << text;
   EXPECT_NE(text.find("      Ferraille 500.0 -> 499.0 kg\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("      Ferro-silicium 0.0 -> 0.0 kg (entre dans le lit)"),
-            std::string::npos)
+  EXPECT_NE(text.find("      Ferro-silicium 0.0 -> 0.0 kg (entre dans le lit)"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("\n      Coke"), std::string::npos) << "the coke does not move";
   // The columns: every material used at some point, Ferro-silicium at the second one only.
