@@ -107,6 +107,7 @@ Results_View::Results_View(QWidget* parent)
   layout->addWidget(export_, 0, Qt::AlignRight);
   export_->setEnabled(false);
   connect(export_, &QPushButton::clicked, this, [this] { Export(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { Enable_Export(); });
   setMinimumWidth(420);
 }
 
@@ -162,7 +163,14 @@ void Results_View::Refresh() {
     if (now.sweep) tabs_->setCurrentWidget(View(Chart_Kind::Sweep));
   }
   shown_ = now;
-  export_->setEnabled(now.bed || now.pivot);
+  Enable_Export();
+}
+
+void Results_View::Enable_Export() {
+  // A sweep has no file form: with its chart shown, nothing else is exported in its place.
+  const bool sweep_shown = View(Chart_Kind::Sweep) != nullptr &&
+                           tabs_->currentWidget() == View(Chart_Kind::Sweep);
+  export_->setEnabled((shown_.bed || shown_.pivot) && !sweep_shown);
 }
 
 void Results_View::Show_Menu(QChartView* view, const QPoint& at) {

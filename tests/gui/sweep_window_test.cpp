@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -162,6 +163,11 @@ TEST_F(Sweep_Window_Test, ACokePriceSweepIsChartedAndTabulatedAsTheCommandLinePr
   ASSERT_TRUE(Win().Bed_Done);
   EXPECT_EQ(s.result.points[3].bed.values->total_cost, Win().Computed().bed->total_cost);
   EXPECT_EQ(Results().Tabs().count(), 4);
+  // The bed's results are exported, not in place of the sweep while its chart is shown.
+  EXPECT_NE(Results().Tabs().currentWidget(), view);
+  EXPECT_TRUE(Results().Export_Button().isEnabled());
+  Results().Tabs().setCurrentWidget(view);
+  EXPECT_FALSE(Results().Export_Button().isEnabled());
   Temp_Dir out;
   const QString pdf = gui::Path_To_Qt(out.Path() + "graphiques.pdf");
   QPrinter printer(QPrinter::ScreenResolution);
