@@ -179,31 +179,34 @@ std::vector<Station> Stations(const Sweep_Result& r) {
 }
 
 // One line per run of stations with a solution: one without leaves a gap. Only the first run
-// shows in the legend.
+// shows in the legend. Each line gets its points before it joins the chart, which would
+// otherwise lay out the line again at each point.
 void Add_Runs(QChart& chart, const std::vector<Station>& stations, bool dotted, const QString& name,
               const QPen& pen, const std::function<double(const Bed_Values&)>& value, QValueAxis* x,
               QValueAxis* y) {
-  QLineSeries* line = nullptr;
-  bool first = true;
+  std::vector<QList<QPointF>> runs(1);
   for (const Station& s : stations) {
-    if (s.bed == nullptr) {
-      line = nullptr;
-      continue;
+    if (s.bed != nullptr) {
+      runs.back().append(QPointF(s.x, value(*s.bed)));
+    } else if (!runs.back().isEmpty()) {
+      runs.emplace_back();
     }
-    if (line == nullptr) {
-      line = new QLineSeries;
-      line->setName(name);
-      line->setPen(pen);
-      line->setPointsVisible(dotted);
-      chart.addSeries(line);
-      line->attachAxis(x);
-      line->attachAxis(y);
-      if (!first) {
-        for (QLegendMarker* m : chart.legend()->markers(line)) m->setVisible(false);
-      }
-      first = false;
+  }
+  bool first = true;
+  for (const QList<QPointF>& run : runs) {
+    if (run.isEmpty()) continue;
+    auto* line = new QLineSeries;
+    line->setName(name);
+    line->setPen(pen);
+    line->setPointsVisible(dotted);
+    line->append(run);
+    chart.addSeries(line);
+    line->attachAxis(x);
+    line->attachAxis(y);
+    if (!first) {
+      for (QLegendMarker* m : chart.legend()->markers(line)) m->setVisible(false);
     }
-    line->append(s.x, value(*s.bed));
+    first = false;
   }
 }
 
