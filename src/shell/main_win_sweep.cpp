@@ -8,7 +8,6 @@
 #include "text/line_list.h"
 
 namespace meltora {
-
 Command_End Main_Win::Sweep(const Sweep_Request& request) {
   if (!Computing_Enabled() || project_text_ == nullptr) return Command_End::Cancelled;
   if (!Study_Fit_For_Computing()) return Command_End::Invalid_Study;
@@ -26,7 +25,7 @@ Command_End Main_Win::Sweep(const Sweep_Request& request) {
     return Command_End::No_Results;
   }
   const std::string study = Utf8(Path_Text(Last_Component(config_.Data_File_Name)));
-  swept->text = meltora::Text_Lines(Ansi(Sweep_Report(request, swept->result, study)), &factory_);
+  swept->text = Whole_Lines(Ansi(Sweep_Report(request, swept->result, study)), &factory_);
   Show_Text(swept->text.get(), config_.Data_File_Name);
   computed_.sweep = std::move(swept);
   Data_Shown = false;

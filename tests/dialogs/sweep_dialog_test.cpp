@@ -120,8 +120,8 @@ TEST_F(Sweep_Dialog_Test, SweepsTheStudyAsItStandsLikeSweepStudy) {
   ASSERT_NE(swept.text, nullptr);
   EXPECT_EQ(win_->Shown_Text, swept.text.get());
   EXPECT_EQ(Texts(*swept.text),
-            Texts(*Text_Lines(Ansi(Sweep_Report(swept.request, expected, Last_Component(path_))),
-                              nullptr)));
+            Texts(*Whole_Lines(Ansi(Sweep_Report(swept.request, expected, Last_Component(path_))),
+                               nullptr)));
   EXPECT_FALSE(win_->Data_Shown);
   EXPECT_EQ(Read_Bytes(path_), on_disk);
   EXPECT_TRUE(win_->Modified);
