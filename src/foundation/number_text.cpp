@@ -1,8 +1,8 @@
 #include "foundation/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace meltora {
@@ -11,14 +11,17 @@ namespace {
 // Guard digits printed beyond the one that decides the rounding.
 constexpr int kGuardDigits = 8;
 
-// |x| printed with `precision` digits after the point.
+// |x| printed with `precision` digits after the point, rounded to nearest as printf does.
 std::string Printed(double x, int precision) {
   char small[64];
-  const int n = std::snprintf(small, sizeof small, "%.*f", precision, std::fabs(x));
-  if (n < static_cast<int>(sizeof small)) return small;
-  std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, std::fabs(x));
-  return buffer.data();
+  const auto [end, error] =
+      std::to_chars(small, small + sizeof small, std::fabs(x), std::chars_format::fixed, precision);
+  if (error == std::errc()) return std::string(small, end);
+  // At most 309 digits before the point.
+  std::vector<char> buffer(static_cast<std::size_t>(precision) + 320);
+  const auto done = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                  std::chars_format::fixed, precision);
+  return std::string(buffer.data(), done.ptr);
 }
 
 // |x| with its digits exact up to the one after `decimals`, which decides the rounding. A
@@ -67,7 +70,8 @@ std::string Rounded_Magnitude(double x, int decimals) {
 std::string Fixed_Text(double x, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 30) decimals = 30;
-  if (!std::isfinite(x)) return Right_Aligned(std::isnan(x) ? "nan" : (x > 0 ? "inf" : "-inf"), width);
+  if (!std::isfinite(x))
+    return Right_Aligned(std::isnan(x) ? "nan" : (x > 0 ? "inf" : "-inf"), width);
   const std::string digits = Rounded_Magnitude(x, decimals);
   const bool minus = std::signbit(x) && digits.find_first_not_of("0.") != std::string::npos;
   return Right_Aligned(minus ? "-" + digits : digits, width);
