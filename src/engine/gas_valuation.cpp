@@ -13,7 +13,7 @@ namespace {
 // The top gas of the bed x, into gases; r holds the results it is computed with.
 void Top_Gas(const Result_Inputs& in, const Vect_Reel& x, Bed_Results& r, Vect_Reel& gases) {
   Calc_Fonte(in, x, r);
-  Calc_Gaz(in, x, r);
+  Top_Gas_Masses(in, x, r);
   gases.Assign(r.Gt);
 }
 

@@ -112,7 +112,7 @@ double Indice_Basicite(const Thermo_Base& thermo, const Vect_Reel& S) {
   return (slag("Ca") + slag("Mn") + slag("Mg")) / acid;
 }
 
-void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
+void Top_Gas_Masses(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const Thermo_Base& th = *in.thermo;
   const Run_Materials& run = *in.run;
   const double R1 = in.model->Return_Data().Get(1);
@@ -135,6 +135,11 @@ void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   out.Gt.Put(p.N2, blast * Blast_N2());
   out.Gt.Add(p.H2O, blast * Blast_H2O() * kBlastWaterKept);
   out.Gt.Add(p.H2, blast * Blast_H2O() * (1.0 - kBlastWaterKept) * kHydrogenPerWater);
+}
+
+void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
+  Top_Gas_Masses(in, X, out);
+  const Thermo_Base& th = *in.thermo;
   Mol_Fractions mol = MolFrac(out.Gt, th.Gas_Molar_Mass());
   out.GtFrac.Assign(*mol.fractions);
   out.Vt = mol.volume;
