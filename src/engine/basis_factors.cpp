@@ -126,7 +126,10 @@ bool Basis_Factors::Factor_Bump(const std::vector<double>& row_scale,
                                 const std::vector<double>& column_scale) {
   bump_row_.clear();
   bump_position_.clear();
-  std::vector<double> rows, columns;
+  std::vector<double>& rows = bump_row_scale_;
+  std::vector<double>& columns = bump_column_scale_;
+  rows.clear();
+  columns.clear();
   for (int i = 0; i < m_; ++i) {
     if (placed_row_[At(i)]) continue;
     count_[At(i)] = static_cast<int>(bump_row_.size());  // the row's place in the bump

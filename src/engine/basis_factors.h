@@ -65,6 +65,7 @@ class Basis_Factors {
   std::vector<Singleton> column_singletons_, row_singletons_;
   // The bump's rows and positions; the bump itself and its elimination.
   std::vector<int> bump_row_, bump_position_;
+  std::vector<double> bump_row_scale_, bump_column_scale_;
   Mat_Reel bump_;
   Resout_Factors lu_;
   // Working storage of the triangularisation and of the solves.

@@ -687,7 +687,9 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Solve(Mat_Reel& A, Vect_Reel& c, cons
 
 std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                     std::int16_t& code, bool remove_slacks) {
-  Simplex_Series cold;
+  // One series per thread serves the cold solves, for its working storage.
+  thread_local Simplex_Series cold;
+  cold.Forget();
   return cold.Run(A, c, b, nEq, code, remove_slacks);
 }
 
