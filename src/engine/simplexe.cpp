@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "engine/basis_factors.h"
@@ -94,11 +96,21 @@ struct Working_Programme {
     double* largest = row_scale.data();
     for (int j = 1; j <= n; ++j) {
       const double* column = A.Column(j).Elements().data();
-      for (int i = 0; i < m; ++i) {
-        if (column[i] == 0.0) continue;
+      const auto take = [&](int i) {
+        if (column[i] == 0.0) return;
         pattern_index.push_back(i);
         largest[i] = std::max(largest[i], std::fabs(column[i]));
+      };
+      // The columns are mostly zeros: eight at a time through them, by their bits (a zero of
+      // either sign has none but the sign bit).
+      int i = 0;
+      for (; i + 8 <= m; i += 8) {
+        std::uint64_t b[8];
+        std::memcpy(b, column + i, sizeof b);
+        if (((b[0] | b[1] | b[2] | b[3] | b[4] | b[5] | b[6] | b[7]) << 1) == 0) continue;
+        for (int k = i; k < i + 8; ++k) take(k);
       }
+      for (; i < m; ++i) take(i);
       pattern_start.push_back(static_cast<int>(pattern_index.size()));
     }
     for (int i = 0; i < m; ++i) {
