@@ -376,8 +376,9 @@ bool Phase::Direction(int j) {
     factors_.Solve(u_.data());
   };
   solve();
+  // Fresh factors are as accurate as an elimination makes them: only updated ones are checked.
   const int updates = factors_.Updates();
-  if (updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
+  if (updates == 0 || updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
   if (!Refactor()) return false;
   Basic_Values();
   solve();
