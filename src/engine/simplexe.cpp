@@ -35,9 +35,11 @@ constexpr int kUpdatesBetweenChecks = 8;
 // degenerate exchanges, per row and column.
 constexpr int kIterationsPerDimension = 20;
 constexpr int kDegenerateExchangesPerDimension = 2;
-// After this many consecutive degenerate exchanges, the entering and leaving columns are the
-// lowest-numbered candidates (Bland's rule), which cannot cycle.
-constexpr int kDegenerateRunBeforeBland = 10;
+// After a run of consecutive degenerate exchanges, the entering and leaving columns are the
+// lowest-numbered candidates (Bland's rule), which cannot cycle but takes many exchanges out of
+// a long degenerate stretch: the run is a quarter of the degenerate limit, within these bounds.
+constexpr int kShortestDegenerateRunBeforeBland = 10;
+constexpr int kLongestDegenerateRunBeforeBland = 100;
 // Phase 1 ended at its optimum with an artificial column still basic at a positive value.
 constexpr std::int16_t kArtificialStillBasic = 7;
 // A final scaled value below this share of max(1, max |b_i|) is rounding residue of zero.
@@ -301,11 +303,13 @@ std::int16_t Phase::Run() {
   const int size = m_ + columns_;
   const int iteration_limit = kIterationsPerDimension * size;
   const int degenerate_limit = kDegenerateExchangesPerDimension * size;
+  const int bland_run = std::clamp(degenerate_limit / 4, kShortestDegenerateRunBeforeBland,
+                                   kLongestDegenerateRunBeforeBland);
   int iterations = 0;
   int degenerate_run = 0;
   for (;;) {
     if (Artificials_At_Zero()) return kSimplexOptimal;
-    const bool bland = degenerate_run >= kDegenerateRunBeforeBland;
+    const bool bland = degenerate_run >= bland_run;
     const int q = Price(bland);
     if (q < 0) return kSimplexOptimal;
     if (!Direction(nonbasic_[static_cast<std::size_t>(q)])) return kSimplexSingularBasis;
