@@ -19,10 +19,10 @@ bool Basis_Factors::Refactor(const std::vector<Basis_Column>& columns,
   index_.clear();
   value_.clear();
   for (const Basis_Column& column : columns) {
-    for (int i : column.rows) {
-      const double v = column.values[i];
+    for (std::size_t k = 0; k < column.rows.size(); ++k) {
+      const double v = column.values[k];
       if (v == 0.0) continue;
-      index_.push_back(i);
+      index_.push_back(column.rows[k]);
       value_.push_back(v);
     }
     start_.push_back(static_cast<int>(index_.size()));

@@ -19,7 +19,7 @@
 
 namespace meltora {
 
-// A basis column: its values, m of them, and the rows (from 0) of its non-zeros.
+// A basis column by its non-zeros: values[k] in row rows[k] (from 0).
 struct Basis_Column {
   const double* values;
   std::span<const int> rows;

@@ -68,6 +68,7 @@ struct Simplex_Series::Workspace {
   Basis_Factors factors;
   std::vector<double> row_scale;
   std::vector<int> pattern_start, pattern_index, unit_row;
+  std::vector<double> pattern_value, unit_value;
   std::vector<int> nonbasic;
   std::vector<double> y, u, work, residual, size, scaled;
   std::vector<Basis_Column> basis_columns;
@@ -88,19 +89,24 @@ struct Working_Programme {
         n(caller_columns),
         row_scale(w.row_scale),
         unit_row(w.unit_row),
+        unit_value(w.unit_value),
         pattern_start(w.pattern_start),
-        pattern_index(w.pattern_index) {
+        pattern_index(w.pattern_index),
+        pattern_value(w.pattern_value) {
     // The row scales are read from the largest entries, kept meanwhile in row_scale.
     row_scale.assign(static_cast<std::size_t>(m), 0.0);
     pattern_start.assign(1, 0);
     pattern_index.clear();
+    pattern_value.clear();
     unit_row.clear();
+    unit_value.clear();
     double* largest = row_scale.data();
     for (int j = 1; j <= n; ++j) {
       const double* column = A.Column(j).Elements().data();
       const auto take = [&](int i) {
         if (column[i] == 0.0) return;
         pattern_index.push_back(i);
+        pattern_value.push_back(column[i]);
         largest[i] = std::max(largest[i], std::fabs(column[i]));
       };
       // The columns are mostly zeros: eight at a time through them, by their bits (a zero of
@@ -124,23 +130,30 @@ struct Working_Programme {
   void Append_Unit(int i, double value) {
     Append_Unit_Column(A, i, value);
     unit_row.push_back(i - 1);
+    unit_value.push_back(value);
   }
   void Delete_Column(int j) {
     A.DeleteColumn(j);
     unit_row.erase(unit_row.begin() + (j - n - 1));
+    unit_value.erase(unit_value.begin() + (j - n - 1));
   }
-  // The rows (from 0) where column j has non-zeros.
+  // The rows (from 0) where column j has non-zeros, and those non-zeros.
   std::span<const int> Pattern(int j) const {
     if (j > n) return {&unit_row[static_cast<std::size_t>(j - n - 1)], 1};
     const int from = pattern_start[static_cast<std::size_t>(j - 1)];
     return {pattern_index.data() + from,
             static_cast<std::size_t>(pattern_start[static_cast<std::size_t>(j)] - from)};
   }
+  const double* Values(int j) const {
+    if (j > n) return &unit_value[static_cast<std::size_t>(j - n - 1)];
+    return pattern_value.data() + pattern_start[static_cast<std::size_t>(j - 1)];
+  }
   // A(:, j) · y, over the non-zeros of the column (the same sum as over all rows).
   double Dot(int j, const double* y) const {
-    const double* a = A.Column(j).Elements().data();
+    const std::span<const int> rows = Pattern(j);
+    const double* a = Values(j);
     double s = 0.0;
-    for (int i : Pattern(j)) s += a[i] * y[i];
+    for (std::size_t k = 0; k < rows.size(); ++k) s += a[k] * y[rows[k]];
     return s;
   }
   // How many scaled units one unit of the variable of column j is.
@@ -161,8 +174,10 @@ struct Working_Programme {
   const int n;                       // the caller's columns
   std::vector<double>& row_scale;    // a power of 2 near 1 / the row's largest caller's entry
   std::vector<int>& unit_row;        // the row (from 0) of column n + 1, n + 2, ...
-  std::vector<int>& pattern_start;   // the caller's columns' non-zero rows: those of column j
-  std::vector<int>& pattern_index;   // at pattern_start[j − 1] .. pattern_start[j] − 1
+  std::vector<double>& unit_value;   // and its element
+  std::vector<int>& pattern_start;   // the caller's columns' non-zeros: the rows and values of
+  std::vector<int>& pattern_index;   // column j at pattern_start[j − 1] .. pattern_start[j] − 1
+  std::vector<double>& pattern_value;
 };
 
 // One phase of the revised simplex method over the first `columns` columns of A, from the
@@ -252,7 +267,7 @@ bool Phase::Refactor() {
   w_.column_scale.clear();
   for (int i = 0; i < m_; ++i) {
     const int j = Column_Of(i);
-    w_.basis_columns.push_back({P_.A.Column(j).Elements().data(), P_.Pattern(j)});
+    w_.basis_columns.push_back({P_.Values(j), P_.Pattern(j)});
     w_.column_scale.push_back(1.0 / P_.Scale(j));
   }
   return factors_.Refactor(w_.basis_columns, P_.row_scale, w_.column_scale);

@@ -22,12 +22,16 @@ struct Basis {
       }
     }
   }
-  std::vector<Basis_Column> Columns() const {
+  std::vector<Basis_Column> Columns() {
     std::vector<Basis_Column> columns;
-    for (int p = 0; p < m; ++p) columns.push_back({values[p].data(), patterns[p]});
+    packed.assign(static_cast<std::size_t>(m), {});
+    for (int p = 0; p < m; ++p) {
+      for (int i : patterns[p]) packed[p].push_back(values[p][i]);
+      columns.push_back({packed[p].data(), patterns[p]});
+    }
     return columns;
   }
-  bool Factor(Basis_Factors& f, const std::vector<double>& row_scale = {}) const {
+  bool Factor(Basis_Factors& f, const std::vector<double>& row_scale = {}) {
     const std::vector<double> ones(static_cast<std::size_t>(m), 1.0);
     return f.Refactor(Columns(), row_scale.empty() ? ones : row_scale, ones);
   }
@@ -54,6 +58,7 @@ struct Basis {
   int m;
   std::vector<std::vector<double>> values;  // by column
   std::vector<std::vector<int>> patterns;
+  std::vector<std::vector<double>> packed;  // the non-zeros of each column
 };
 
 void Expect_Solves(const Basis& b, Basis_Factors& f) {
@@ -92,7 +97,7 @@ TEST(BasisFactors, SolvesEachMixOfSingletonsAndBump) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Basis b(c.rows);
+    Basis b(c.rows);
     Basis_Factors f;
     ASSERT_TRUE(b.Factor(f));
     EXPECT_EQ(f.Bump_Size(), c.bump);
@@ -138,7 +143,8 @@ TEST(BasisFactors, SingularBasesAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Basis_Factors f;
-    EXPECT_FALSE(Basis(c.rows).Factor(f));
+    Basis b(c.rows);
+    EXPECT_FALSE(b.Factor(f));
   }
 }
 
