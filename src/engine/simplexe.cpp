@@ -374,10 +374,12 @@ bool Phase::Accurate(int j) const {
   for (int i = 0; i < m_; ++i) {
     const double ui = u_[static_cast<std::size_t>(i)];
     if (ui == 0.0) continue;
-    const double* column = P_.A.Column(Column_Of(i)).Elements().data();
-    for (int k : P_.Pattern(Column_Of(i))) {
-      residual[static_cast<std::size_t>(k)] -= ui * column[k];
-      size[static_cast<std::size_t>(k)] += std::fabs(ui * column[k]);
+    const std::span<const int> rows = P_.Pattern(Column_Of(i));
+    const double* column = P_.Values(Column_Of(i));
+    for (std::size_t e = 0; e < rows.size(); ++e) {
+      const auto k = static_cast<std::size_t>(rows[e]);
+      residual[k] -= ui * column[e];
+      size[k] += std::fabs(ui * column[e]);
     }
   }
   for (int k = 0; k < m_; ++k) {
@@ -473,10 +475,11 @@ bool Phase::Replace_Artificials(int columns) {
     for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
       const int j = nonbasic_[k];
       if (j > columns) continue;
-      const Vect_Reel& a = P_.A.Column(j);
+      const std::span<const int> rows = P_.Pattern(j);
+      const double* a = P_.Values(j);
       double column_size = 0.0;
-      for (int i = 1; i <= m_; ++i)
-        column_size = std::max(column_size, std::fabs(a.Get(i)) * P_.Row_Scale(i));
+      for (std::size_t e = 0; e < rows.size(); ++e)
+        column_size = std::max(column_size, std::fabs(a[e]) * P_.Row_Scale(rows[e] + 1));
       column_size /= P_.Scale(j);
       const double entry = std::fabs(P_.Dot(j, work_.data())) * P_.Scale(artificial) / P_.Scale(j);
       const double noise = kDirectionNoise * std::max(1.0, row_size * column_size);
