@@ -45,8 +45,7 @@ class Basis_Factors {
   int Bump_Size() const { return static_cast<int>(bump_row_.size()); }
 
  private:
-  bool Triangularise(const std::vector<double>& row_scale,
-                     const std::vector<double>& column_scale);
+  bool Triangularise(const std::vector<double>& row_scale, const std::vector<double>& column_scale);
   bool Factor_Bump(const std::vector<double>& row_scale, const std::vector<double>& column_scale);
   // w −= x × column p, over its non-zeros.
   void Subtract_Column(int p, double x, double* w) const;

@@ -158,7 +158,7 @@ struct Working_Programme {
   }
   // How many scaled units one unit of the variable of column j is.
   double Scale(int j) const {
-    return j <= n ? 1.0 : row_scale[static_cast<std::size_t>(unit_row[static_cast<std::size_t>(j - n - 1)])];
+    return j <= n ? 1.0 : Row_Scale(unit_row[static_cast<std::size_t>(j - n - 1)] + 1);
   }
   double Row_Scale(int i) const { return row_scale[static_cast<std::size_t>(i - 1)]; }
   // max(1, max |b_i|) in the scaled rows.
@@ -171,12 +171,12 @@ struct Working_Programme {
   Mat_Reel& A;
   const Vect_Reel& b;
   const int m;
-  const int n;                       // the caller's columns
-  std::vector<double>& row_scale;    // a power of 2 near 1 / the row's largest caller's entry
-  std::vector<int>& unit_row;        // the row (from 0) of column n + 1, n + 2, ...
-  std::vector<double>& unit_value;   // and its element
-  std::vector<int>& pattern_start;   // the caller's columns' non-zeros: the rows and values of
-  std::vector<int>& pattern_index;   // column j at pattern_start[j − 1] .. pattern_start[j] − 1
+  const int n;                      // the caller's columns
+  std::vector<double>& row_scale;   // a power of 2 near 1 / the row's largest caller's entry
+  std::vector<int>& unit_row;       // the row (from 0) of column n + 1, n + 2, ...
+  std::vector<double>& unit_value;  // and its element
+  std::vector<int>& pattern_start;  // the caller's columns' non-zeros: the rows and values of
+  std::vector<int>& pattern_index;  // column j at pattern_start[j − 1] .. pattern_start[j] − 1
   std::vector<double>& pattern_value;
 };
 
@@ -257,9 +257,14 @@ class Phase {
   const int real_;
   const int columns_;
   std::vector<int>& nonbasic_;
-  std::vector<double>&y_, &u_, &work_;
-  std::vector<double>&residual_, &size_, &scaled_;  // working rows of the checks
-  double threshold_ = 0.0;                                // reduced costs below it are negative
+  std::vector<double>& y_;
+  std::vector<double>& u_;
+  std::vector<double>& work_;
+  // Working rows of the checks.
+  std::vector<double>& residual_;
+  std::vector<double>& size_;
+  std::vector<double>& scaled_;
+  double threshold_ = 0.0;  // reduced costs below it are negative
 };
 
 bool Phase::Refactor() {

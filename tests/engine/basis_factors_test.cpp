@@ -35,21 +35,13 @@ struct Basis {
     const std::vector<double> ones(static_cast<std::size_t>(m), 1.0);
     return f.Refactor(Columns(), row_scale.empty() ? ones : row_scale, ones);
   }
-  // The largest |B x − v| and |Bᵀ y − v| over the rows.
-  double Residual(const std::vector<double>& x, const std::vector<double>& v) const {
+  // The largest element of |B x − v|, or of |Bᵀ x − v|.
+  double Residual(const std::vector<double>& x, const std::vector<double>& v,
+                  bool transposed) const {
     double worst = 0.0;
-    for (int i = 0; i < m; ++i) {
-      double s = -v[i];
-      for (int p = 0; p < m; ++p) s += values[p][i] * x[p];
-      worst = std::max(worst, std::fabs(s));
-    }
-    return worst;
-  }
-  double Residual_Transposed(const std::vector<double>& y, const std::vector<double>& v) const {
-    double worst = 0.0;
-    for (int p = 0; p < m; ++p) {
-      double s = -v[p];
-      for (int i = 0; i < m; ++i) s += values[p][i] * y[i];
+    for (int r = 0; r < m; ++r) {
+      double s = -v[r];
+      for (int k = 0; k < m; ++k) s += (transposed ? values[r][k] : values[k][r]) * x[k];
       worst = std::max(worst, std::fabs(s));
     }
     return worst;
@@ -67,8 +59,8 @@ void Expect_Solves(const Basis& b, Basis_Factors& f) {
   std::vector<double> x = v, y = v;
   f.Solve(x.data());
   f.Solve_Transposed(y.data());
-  EXPECT_LT(b.Residual(x, v), 1e-12);
-  EXPECT_LT(b.Residual_Transposed(y, v), 1e-12);
+  EXPECT_LT(b.Residual(x, v, false), 1e-12);
+  EXPECT_LT(b.Residual(y, v, true), 1e-12);
 }
 
 struct Case {
@@ -84,7 +76,9 @@ TEST(BasisFactors, SolvesEachMixOfSingletonsAndBump) {
       {"permuted scaled units", {{0, 2, 0}, {0, 0, -4}, {0.5, 0, 0}}, 0},
       {"upper triangular", {{2, 1, 3}, {0, 1, -1}, {0, 0, 4}}, 0},
       {"lower triangular", {{3, 0, 0}, {1, 2, 0}, {-1, 5, 1}}, 0},
-      {"a chain of fixing rows over a bump", {{2, 0, 0, 0}, {1, 3, 0, 0}, {1, 1, 2, 1}, {1, 1, 1, 3}}, 2},
+      {"a chain of fixing rows over a bump",
+       {{2, 0, 0, 0}, {1, 3, 0, 0}, {1, 1, 2, 1}, {1, 1, 1, 3}},
+       2},
       {"dense", {{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}, 3},
       {"slack, fixing row and bump",
        {{1, 0, 2, 0, 1},  // the slack's row, also holding the bump's and fixed column's entries
@@ -93,7 +87,9 @@ TEST(BasisFactors, SolvesEachMixOfSingletonsAndBump) {
         {0, 2, 1, 3, 0},
         {0, -1, 0, 2, 5}},
        2},
-      {"bump needing a row exchange", {{1, 0, 0, 0}, {0, 0, 1, 2}, {0, 1e-3, 2, 1}, {0, 1, 0, 1}}, 3},
+      {"bump needing a row exchange",
+       {{1, 0, 0, 0}, {0, 0, 1, 2}, {0, 1e-3, 2, 1}, {0, 1, 0, 1}},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,7 +120,8 @@ TEST(BasisFactors, UpdatesAnswerForTheExchangedBasis) {
     b = Basis([&] {
       std::vector<std::vector<double>> rows(5, std::vector<double>(5));
       for (int i = 0; i < 5; ++i) {
-        for (int p = 0; p < 5; ++p) rows[i][p] = p == positions[k] ? entering[k][i] : b.values[p][i];
+        for (int p = 0; p < 5; ++p)
+          rows[i][p] = p == positions[k] ? entering[k][i] : b.values[p][i];
       }
       return rows;
     }());
