@@ -1,10 +1,10 @@
 #include "cli/scenario_commands.h"
 
+#include <array>
 #include <functional>
 #include <iostream>
 #include <memory>
 
-#include "cli/text_table.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "project/project_model.h"
@@ -12,7 +12,9 @@
 #include "shell/main_win.h"
 #include "shell/study_runs.h"
 #include "shell/study_sweep.h"
+#include "shell/sweep_report.h"
 #include "text/string_edit.h"
+#include "text/text_table.h"
 
 namespace meltora {
 namespace {
@@ -140,100 +142,19 @@ std::unique_ptr<Project_Model> Study_Model(Main_Win& win, const std::string& utf
   return ok ? std::move(model) : nullptr;
 }
 
-std::string Material_Cells_Head(const std::string& name) {
-  return Utf8_Cut(Utf8(Trimmed(name)), kValueWidth);
-}
-
-// What changes in the bed between two beds: the materials that enter or leave, and the
-// quantities that move.
-std::string Change_Text(const Bed_Change& c, const std::string& unit) {
-  std::string text =
-      "  à " + Fixed(c.at, 3) + " " + unit + " (à " + Fixed(c.tolerance, 3) + " près) :";
-  if (!c.before.values || !c.after.values) {
-    return text + (c.after.values ? " une solution existe au-delà" : " plus de solution au-delà");
-  }
-  const auto& a = c.before.values->materials;
-  const auto& b = c.after.values->materials;
-  for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) {
-    if (std::abs(a[j].quantity - b[j].quantity) <= 0.05) continue;
-    text += "\n      " + Utf8(Trimmed(a[j].name)) + " " + Fixed(a[j].quantity, 1) + " -> " +
-            Fixed(b[j].quantity, 1) + " kg";
-    if (a[j].used != b[j].used) text += a[j].used ? " (sort du lit)" : " (entre dans le lit)";
-  }
-  return text;
-}
-
-std::string Sweep_Table(const Sweep_Result& r, const std::string& axis_label,
-                        const std::string& unit) {
-  // The columns: the costs, then every material used at some point.
-  std::vector<std::size_t> used;
-  for (const Sweep_Point& p : r.points) {
-    if (!p.bed.values) continue;
-    const auto& rows = p.bed.values->materials;
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-      bool known = false;
-      for (std::size_t u : used) known = known || u == j;
-      if (rows[j].used && !known) used.push_back(j);
-    }
-  }
-  std::sort(used.begin(), used.end());
-  const Bed_Values* any = nullptr;
-  for (const Sweep_Point& p : r.points) {
-    if (p.bed.values && any == nullptr) any = p.bed.values.get();
-  }
-  std::vector<int> widths = {kValueWidth, kValueWidth, kValueWidth};
-  widths.insert(widths.end(), used.size(), kValueWidth);
-  Text_Table table(widths);
-  std::vector<std::string> head = {axis_label, "Coût total", "Matières"};
-  for (std::size_t j : used) head.push_back(Material_Cells_Head(any->materials[j].name));
-  table.Row(head);
-  std::vector<std::string> units = {unit, "", ""};
-  if (any) {
-    const std::string per_iron = "(" + Utf8(any->units[0]) + "/" + Utf8(any->units[1]) + ")";
-    units = {unit, per_iron, per_iron};
-    units.insert(units.end(), used.size(), "(kg/" + Utf8(any->units[1]) + ")");
-  }
-  table.Row(units);
-  table.Rule();
-  for (const Sweep_Point& p : r.points) {
-    std::vector<std::string> cells = {Fixed(p.value, 3)};
-    if (!p.bed.values) {
-      cells.push_back("sans solution");
-    } else {
-      cells.push_back(Fixed(p.bed.values->total_cost, 2));
-      cells.push_back(Fixed(p.bed.values->materials_cost, 2));
-      for (std::size_t j : used) cells.push_back(Fixed(p.bed.values->materials[j].quantity, 1));
-    }
-    table.Row(cells);
-  }
-  std::string text = table.Text() + "\nChangements du lit :\n";
-  if (r.changes.empty()) text += "  aucun sur cette plage\n";
-  for (const Bed_Change& c : r.changes) text += Change_Text(c, unit) + "\n";
-  return text;
-}
-
 }  // namespace
 
 bool Parse_Sweep_Range(const std::string& text, Sweep_Range& range) {
-  std::vector<double> parts;
+  std::array<std::string, 3> bounds;
   std::size_t from = 0;
-  for (int k = 0; k < 3; ++k) {
+  for (std::size_t k = 0; k < bounds.size(); ++k) {
     const std::size_t colon = k < 2 ? text.find(':', from) : text.size();
     if (colon == std::string::npos) return false;
-    std::string part = text.substr(from, colon - from);
-    Comma_To_Point(part);
-    std::size_t used = 0;
-    try {
-      parts.push_back(std::stod(part, &used));
-    } catch (const std::exception&) {
-      return false;
-    }
-    if (used != part.size()) return false;
+    bounds[k] = text.substr(from, colon - from);
     from = colon + 1;
   }
-  range = {parts[0], parts[1], parts[2]};
-  if (!(range.step > 0.0) || range.to < range.from) return false;
-  return (range.to - range.from) / range.step < static_cast<double>(kMaxSweepPoints);
+  int field = 0;
+  return Read_Sweep_Range(bounds, range, field) == Range_Fault::None;
 }
 
 int Compare_Studies(Main_Win& win, const Cli_Options& options) {
@@ -256,48 +177,32 @@ int Compare_Studies(Main_Win& win, const Cli_Options& options) {
 }
 
 int Sweep_Study_Command(Main_Win& win, const Cli_Options& options) {
-  Sweep_Range range;
-  if (!Parse_Sweep_Range(options.sweep_range, range)) {
+  Sweep_Request request;
+  if (!Parse_Sweep_Range(options.sweep_range, request.range)) {
     return Fail("plage " + options.sweep_range + " : DE:A:PAS, DE <= A, PAS > 0", kExitUsage);
   }
-  Sweep_Kind kind = Sweep_Kind::Price;
-  std::string axis = "Prix";
-  std::string unit;
   if (options.sweep_kind == "target") {
     const std::string& t = options.sweep_name;
     if (t != "C" && t != "c" && t != "Si" && t != "si" && t != "SI") {
       return Fail("--target prend C ou Si", kExitUsage);
     }
-    kind = t == "C" || t == "c" ? Sweep_Kind::Carbon : Sweep_Kind::Silicon;
-    axis = kind == Sweep_Kind::Carbon ? "C visé" : "Si visé";
-    unit = "%";
+    request.kind = t == "C" || t == "c" ? Sweep_Kind::Carbon : Sweep_Kind::Silicon;
+  } else {
+    request.material = Ansi(options.sweep_name);
   }
   const std::string& study = options.arguments[0];
   if (!win.Open_Study(study)) return kExitFailure;
   if (!win.Computing_Enabled()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
-  const std::size_t points = range.Values().size();
+  const std::size_t points = request.range.Values().size();
   Study_Runs runs(win.Factory(), win.Config(), Worker_Count(options.threads, points));
   if (!runs.Bases_Ok()) return Fail("les bases ne sont pas chargées : rien n'est calculé");
   Sweep_Result result;
   std::string error;
-  if (!Sweep_Study(runs, win.Factory(), *win.Project_Text(), win.Names_Of_Bases(), kind,
-                   Ansi(options.sweep_name), range, result, error)) {
+  if (!Sweep_Study(runs, win.Factory(), *win.Project_Text(), win.Names_Of_Bases(), request.kind,
+                   request.material, request.range, result, error)) {
     return Fail(Utf8(error));
   }
-  if (kind == Sweep_Kind::Price) {
-    const Bed_Values* any = nullptr;
-    for (const Sweep_Point& p : result.points) {
-      if (p.bed.values && any == nullptr) any = p.bed.values.get();
-    }
-    unit = any ? "(" + Utf8(any->units[0]) + "/" + Utf8(any->units[2]) + ")" : "";
-  }
-  if (!options.quiet) {
-    std::cout << (kind == Sweep_Kind::Price ? "Prix de " + options.sweep_name
-                                            : std::string("Teneur visée en ") + options.sweep_name)
-              << " de " << Fixed(range.from, 3) << " à " << Fixed(range.to, 3) << " par pas de "
-              << Fixed(range.step, 3) << " : " << study << "\n\n"
-              << Sweep_Table(result, axis, unit);
-  }
+  if (!options.quiet) std::cout << Sweep_Report(request, result, study);
   return kExitOk;
 }
 

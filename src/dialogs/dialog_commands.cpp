@@ -9,6 +9,7 @@
 #include "dialogs/price_dialog.h"
 #include "dialogs/print_files.h"
 #include "dialogs/reference_dialog.h"
+#include "dialogs/sweep_dialog.h"
 #include "dialogs/thermo_dialog.h"
 #include "dialogs/valuation_dialog.h"
 #include "dialogs/yield_dialog.h"
@@ -34,6 +35,7 @@ void Register_Dialog_Commands(Command_Table& table) {
   table.Register(606, [](Main_Win& win) { Cmd_Thermo_Params(win); });
   table.Register(607, [](Main_Win& win) { Cmd_Yields(win); });
   table.Register(608, [](Main_Win& win) { Cmd_Comments(win); });
+  table.Register(cmd::kSweep, [](Main_Win& win) { Cmd_Sweep(win); });
 }
 
 }  // namespace meltora

@@ -25,6 +25,7 @@
 #include "platform/user_interface.h"
 #include "report/results_export.h"
 #include "shell/main_win.h"
+#include "shell/sweep_report.h"
 
 namespace meltora::gui {
 namespace {
@@ -106,6 +107,7 @@ Results_View::Results_View(QWidget* parent)
   layout->addWidget(export_, 0, Qt::AlignRight);
   export_->setEnabled(false);
   connect(export_, &QPushButton::clicked, this, [this] { Export(); });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { Enable_Export(); });
   setMinimumWidth(420);
 }
 
@@ -156,8 +158,19 @@ void Results_View::Refresh() {
     Set_Chart(Chart_Kind::Pivot, "Valeurs pivot", now.pivot ? Pivot_Chart(*now.pivot) : nullptr);
     if (now.pivot) tabs_->setCurrentWidget(View(Chart_Kind::Pivot));
   }
+  if (now.sweep != shown_.sweep) {
+    Set_Chart(Chart_Kind::Sweep, "Balayage", now.sweep ? Sweep_Chart(*now.sweep) : nullptr);
+    if (now.sweep) tabs_->setCurrentWidget(View(Chart_Kind::Sweep));
+  }
   shown_ = now;
-  export_->setEnabled(now.bed || now.pivot);
+  Enable_Export();
+}
+
+void Results_View::Enable_Export() {
+  // A sweep has no file form: with its chart shown, nothing else is exported in its place.
+  const bool sweep_shown = View(Chart_Kind::Sweep) != nullptr &&
+                           tabs_->currentWidget() == View(Chart_Kind::Sweep);
+  export_->setEnabled((shown_.bed || shown_.pivot) && !sweep_shown);
 }
 
 void Results_View::Show_Menu(QChartView* view, const QPoint& at) {
@@ -190,6 +203,7 @@ int Results_View::Paint_Charts(QPainter& painter, QPrinter& printer) {
     charts.push_back(Element_Chart(*shown_.bed));
   }
   if (shown_.pivot) charts.push_back(Pivot_Chart(*shown_.pivot));
+  if (shown_.sweep) charts.push_back(Sweep_Chart(*shown_.sweep));
   const QRect page = painter.viewport();
   const QSize size =
       QSize(kSavedSize.width(), kSavedSize.width() * page.height() / std::max(1, page.width()));

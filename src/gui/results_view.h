@@ -1,6 +1,7 @@
 #pragma once
 // The results view beside the text view: the charts of the last computation, each saved as
-// PNG, SVG or PDF from its context menu, and "Exporter" for the results as JSON or CSV.
+// PNG, SVG or PDF from its context menu, and "Exporter" for the results as JSON or CSV (the
+// bed or the pivot values; not a sweep, whose table is in the text view).
 #include <QWidget>
 #include <memory>
 
@@ -19,7 +20,7 @@ class Main_Win;
 
 namespace meltora::gui {
 
-enum class Chart_Kind { Bed, Heat, Elements, Pivot };
+enum class Chart_Kind { Bed, Heat, Elements, Pivot, Sweep };
 
 class Results_View : public QWidget {
   Q_OBJECT
@@ -44,11 +45,13 @@ class Results_View : public QWidget {
  private:
   void Set_Chart(Chart_Kind kind, const QString& tab, std::unique_ptr<QChart> chart);
   void Show_Menu(QChartView* view, const QPoint& at);
+  // "Exporter" is offered for the bed and the pivot values shown.
+  void Enable_Export();
 
   const Main_Win* win_ = nullptr;
   QTabWidget* tabs_;
   QPushButton* export_;
-  QChartView* views_[4] = {};
+  QChartView* views_[5] = {};
   Computed_Results shown_;
 };
 

@@ -105,6 +105,8 @@ void Template_Dialog::Bind() {
         group->addButton(button, k);
       }
     }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, g](int k) { Notified(Radio_Control(g, k)); });
     groups_.push_back(group);
   }
   for (int k = 1; k <= form_.List_Count(); ++k) {

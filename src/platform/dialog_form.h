@@ -58,9 +58,9 @@ class Dialog_Form {
   virtual void Store_List_Selected(int k, int j, bool selected) = 0;
 
   // Whether the dialog reacts while it runs to a control's notification: a list's selection
-  // changed, or a button other than OK and Cancel was pressed. Only then are the controls'
-  // values stored before Notify and shown again after it, so that Notify can change what the
-  // fields show. A dialog that reacts to nothing stores nothing before OK.
+  // changed, a radio button was clicked, or a button other than OK and Cancel was pressed. Only
+  // then are the controls' values stored before Notify and shown again after it, so that Notify can
+  // change what the fields show. A dialog that reacts to nothing stores nothing before OK.
   virtual bool Reacts_To(int /*control*/) const { return false; }
   virtual void Notify(int /*control*/) {}
 };

@@ -14,12 +14,14 @@ class Vect_Ent;
 struct Bed_Values;
 struct Config_Data;
 struct Pivot_Table;
+struct Swept_Study;
 
 // The values of the last computed results, for the machine-readable results and the charts;
 // null until a computation has given them.
 struct Computed_Results {
   std::shared_ptr<const Bed_Values> bed;
   std::shared_ptr<const Pivot_Table> pivot;
+  std::shared_ptr<const Swept_Study> sweep;
 };
 
 struct Command_Context {

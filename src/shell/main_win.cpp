@@ -59,26 +59,21 @@ void Main_Win::Enable_Data_Menus() {
   Data_Menus_On = true;
   Limits_Ok = true;
   Set_Data_Commands(true);
-  if (Data_Open && Bases_Ok()) {
-    Set_Command(cmd::kOptimalBed, true);
-    Set_Command(cmd::kPivotValues, true);
-  }
+  if (Data_Open && Bases_Ok()) Set_Computing_Commands(true);
 }
 
 void Main_Win::Disable_Data_Menus() {
   if (Data_Menus_On) {
     Data_Menus_On = false;
     Set_Data_Commands(false);
-    Set_Command(cmd::kOptimalBed, false);
-    Set_Command(cmd::kPivotValues, false);
+    Set_Computing_Commands(false);
   }
   config_.Data_File_Name.clear();
 }
 
 void Main_Win::Set_Limits_Ok(bool ok) {
   Limits_Ok = ok;
-  Set_Command(cmd::kOptimalBed, Computing_Enabled());
-  Set_Command(cmd::kPivotValues, Computing_Enabled());
+  Set_Computing_Commands(Computing_Enabled());
 }
 
 void Main_Win::Enable_Result_Print() {

@@ -26,6 +26,7 @@ namespace meltora {
 class Obj_Factory;
 class Project_Model;
 class Text_Printer;
+struct Sweep_Request;
 
 inline constexpr const char* kProgramTitle = "Meltora";
 
@@ -34,6 +35,7 @@ namespace cmd {
 inline constexpr int kNew = 101, kOpen = 102, kClose = 103, kSave = 104, kSaveAs = 105,
                      kPrintData = 106, kShowData = 107;
 inline constexpr int kOptimalBed = kCommandOptimalBed, kPivotValues = kCommandPivotValues;
+inline constexpr int kSweep = kCommandSweep;
 inline constexpr int kShowBed = 301, kShowPivot = 302, kPrintResults = 303;
 inline constexpr int kReference = 402;
 inline constexpr int kFirstAcquisition = 601, kLastAcquisition = 608;
@@ -117,6 +119,10 @@ class Main_Win {
   bool Study_Fit_For_Computing();
   Command_End Cmd_Optimal_Bed();   // 201
   Command_End Cmd_Pivot_Values();  // 202
+  // Command 203 with its values chosen: the optimal beds of the open study as it stands (unsaved
+  // edits included) along the range, once it is checked, kept in Computed().sweep, and their
+  // table shown. No file is written.
+  Command_End Sweep(const Sweep_Request& request);
   // The charge-bed programme of the open study at its own returns rate, as an LP file.
   LP_Export Write_Programme(const std::string& path);
 

@@ -25,7 +25,7 @@ Study_Runs::Study_Runs(Obj_Factory& factory, const Config_Data& config, int thre
   const int n = threads > 0 ? threads : Worker_Count(0, 0);
   for (int k = 0; k < n; ++k) {
     auto bases = std::make_unique<Loaded_Bases>(factory);
-    bases->Ouvre_Bases(config, false);
+    bases->Open_Copy(config);
     workers_.push_back(std::move(bases));
   }
   // The unit words that the reports print, from the output template.

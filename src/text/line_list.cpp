@@ -1,5 +1,7 @@
 #include "text/line_list.h"
 
+#include <algorithm>
+
 #include "foundation/values.h"
 #include "platform/text_file.h"
 #include "text/string_edit.h"
@@ -60,6 +62,17 @@ std::unique_ptr<Line_List> Text_Lines(std::string text, Obj_Factory* factory) {
   Text_Reader reader;
   reader.Open_Bytes(std::move(text));
   return Lines_From(reader, 1, 0, factory);
+}
+
+std::unique_ptr<Line_List> Whole_Lines(std::string_view text, Obj_Factory* factory) {
+  auto lines = std::make_unique<Line_List>(factory);
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    Add_Line(*lines, text.substr(from, end - from));
+    from = end + 1;
+  }
+  lines->First();
+  return lines;
 }
 
 void Add_Line(Line_List& list, std::string_view s) {

@@ -39,6 +39,9 @@ std::unique_ptr<Line_List> Read_Lines(const std::string& path, std::int32_t firs
 
 // The lines of a text held in memory, read as a file is.
 std::unique_ptr<Line_List> Text_Lines(std::string text, Obj_Factory* factory);
+// The lines of a text made in memory, split at its LF, each whole whatever its length; a last
+// LF ends the last line. The list stands at its first line.
+std::unique_ptr<Line_List> Whole_Lines(std::string_view text, Obj_Factory* factory);
 
 // Inserts a line holding s after the current one; it becomes the current line.
 void Add_Line(Line_List& list, std::string_view s);

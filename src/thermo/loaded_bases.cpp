@@ -102,7 +102,18 @@ void Loaded_Bases::Load_Template(const Config_Data& config) {
   }
 }
 
+void Set_Computing_Commands(bool enabled) {
+  for (int id : {kCommandOptimalBed, kCommandPivotValues, kCommandSweep}) {
+    UI().Set_Command_Enabled(id, enabled);
+  }
+}
+
 void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
+  Open_Copy(config);
+  Set_Computing_Commands(bases_ok_ && data_menus_on);
+}
+
+void Loaded_Bases::Open_Copy(const Config_Data& config) {
   Release();
   const Compile_Outcome compiled = Compile_Thermo(config, factory_);
   if (compiled == Compile_Outcome::Not_Written) compile_failed_ = true;
@@ -116,9 +127,6 @@ void Loaded_Bases::Ouvre_Bases(const Config_Data& config, bool data_menus_on) {
   Load_Thermo(config);
   // The template is read before the commands are set, so that a missing template grays them.
   Load_Template(config);
-  const bool enabled = bases_ok_ && data_menus_on;
-  UI().Set_Command_Enabled(kCommandOptimalBed, enabled);
-  UI().Set_Command_Enabled(kCommandPivotValues, enabled);
 }
 
 }  // namespace meltora

@@ -18,6 +18,10 @@ class Obj_Factory;
 // The commands that need the bases.
 inline constexpr int kCommandOptimalBed = 201;
 inline constexpr int kCommandPivotValues = 202;
+inline constexpr int kCommandSweep = 203;
+
+// Enables or grays every command that needs the bases.
+void Set_Computing_Commands(bool enabled);
 
 class Loaded_Bases {
  public:
@@ -29,9 +33,11 @@ class Loaded_Bases {
   // Releases what was loaded, compiles new thermochemical text files when present, then loads
   // the scrap, pig-iron and additions bases, the compiled thermochemical data and the data
   // template, showing one message for each file that cannot be read. Bases_Ok is set when all
-  // five were read; commands 201 and 202 are then enabled when data_menus_on, and grayed
+  // five were read; the computing commands are then enabled when data_menus_on, and grayed
   // otherwise. A fatal error in new text files ends the program.
   void Ouvre_Bases(const Config_Data& config, bool data_menus_on);
+  // The same opening for a working copy of the bases: the commands are left as they are.
+  void Open_Copy(const Config_Data& config);
   void Release();
 
   bool Bases_Ok() const { return bases_ok_; }

@@ -52,7 +52,7 @@ TEST(RuntimeFolder, OpensWithEveryBaseCompiledFromTheSources) {
   EXPECT_TRUE(installation.bases.Bases_Ok());
   ASSERT_EQ(installation.ui.messages.size(), 1u);
   EXPECT_EQ(installation.ui.messages[0].caption, "Compilation Thermo.d");
-  EXPECT_EQ(installation.ui.commands, (std::map<int, bool>{{201, true}, {202, true}}));
+  EXPECT_EQ(installation.ui.commands, (std::map<int, bool>{{201, true}, {202, true}, {203, true}}));
 
   const Config_Data& config = installation.config;
   for (const std::string* compiled :

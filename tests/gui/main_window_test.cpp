@@ -28,8 +28,8 @@ namespace meltora::testing {
 namespace {
 
 const std::vector<int> kAllCommands = {101, 102, 103, 104, 105, 601, 602, 603, 604, 605,
-                                       606, 607, 608, 107, 106, 1,   201, 202, 301, 302,
-                                       303, 401, 402, 403, 404, 406, 405, 501, 502};
+                                       606, 607, 608, 107, 106, 1,   201, 202, 203, 301,
+                                       302, 303, 401, 402, 403, 404, 406, 405, 501, 502};
 const std::vector<int> kDataCommands = {103, 104, 105, 106, 107, 402, 601,
                                         602, 603, 604, 605, 606, 607, 608};
 
@@ -96,7 +96,7 @@ TEST_F(Window_Test, OpenAStudyAndComputeByKeyAndByMenu) {
   EXPECT_EQ(Caption(), "Meltora - [ GRISE_VF.D ]");
   EXPECT_EQ(Win().Shown_Text, Win().Project_Text());
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
-  EXPECT_EQ(Enabled_Set(Window()), With(kAtStart, With(data, {201, 202})));
+  EXPECT_EQ(Enabled_Set(Window()), With(kAtStart, With(data, {201, 202, 203})));
   Window().View().viewport()->repaint();
   EXPECT_EQ(Window().View().Painted_Lines().first, 1);
   Screenshot("window_study.png");
@@ -189,7 +189,7 @@ TEST_F(Window_Test, AGrayedCommandCannotBeReachedByMenuOrKey) {
 TEST_F(Window_Test, MenuStatesFollowEachEventOfTheStateTable) {
   Start();
   const std::set<int> data(kDataCommands.begin(), kDataCommands.end());
-  const std::set<int> with_data = With(kAtStart, With(data, {201, 202}));
+  const std::set<int> with_data = With(kAtStart, With(data, {201, 202, 203}));
 
   Key(Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Caption(), "Meltora - [ Nouveau.D ]");

@@ -74,7 +74,7 @@ TEST_F(Main_Win_Test, StateTableThroughNewOpenSaveComputeAndClose) {
   EXPECT_EQ(win->Caption(), "Meltora - [ Nouveau.D ]");
   EXPECT_EQ(win->Shown_Text, win->Project_Text());
   Expect_Commands(kDataCommands, true);
-  Expect_Commands({201, 202}, true);
+  Expect_Commands({201, 202, 203}, true);
 
   // Open: closes the new study first, then a titled study.
   win->Increment = 7;
@@ -127,7 +127,7 @@ TEST_F(Main_Win_Test, StateTableThroughNewOpenSaveComputeAndClose) {
   EXPECT_TRUE(win->Config().Data_File_Name.empty());
   EXPECT_TRUE(win->Config().Bed_Result_Name.empty());
   Expect_Commands(kDataCommands, false);
-  Expect_Commands({201, 202}, false);
+  Expect_Commands({201, 202, 203}, false);
   EXPECT_TRUE(ui_.shown_changes.back()) << "the view goes back to the origin";
 }
 

@@ -48,7 +48,7 @@ struct Shown_Dialog {
 
 // A running dialog: reads give what the controls show now; each action changes them as the
 // window would (a field keeps at most its limit, one radio button per group, a list
-// selection and a push button notify a dialog that reacts to them).
+// selection, a radio button and a push button notify a dialog that reacts to them).
 class Dialog_Session : public Shown_Dialog {
  public:
   explicit Dialog_Session(Dialog_Form& form) : form_(form) {
@@ -66,14 +66,14 @@ class Dialog_Session : public Shown_Dialog {
     controls.checks[Check(control)] = checked;
     return *this;
   }
-  // Clicks a radio button: it is the one checked in its group.
+  // Clicks a radio button: it is the one checked in its group, then it notifies the dialog.
   Dialog_Session& Click_Radio(int control) {
     int g = 0, k = 0;
     if (!controls.Radio_Index(control, g, k)) Found(0, control);
     std::vector<bool>& buttons = controls.radios[static_cast<std::size_t>(g - 1)];
     buttons.assign(buttons.size(), false);
     buttons[static_cast<std::size_t>(k - 1)] = true;
-    return *this;
+    return Notify(control);
   }
   // Exactly these 1-based items become selected (none for an empty list), then the list
   // notifies the dialog.

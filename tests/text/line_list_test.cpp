@@ -99,6 +99,15 @@ TEST(LineList, AddLineAndTextAccessors) {
   EXPECT_EQ(list->GetIndex(), 4);
 }
 
+TEST(LineList, WholeLinesKeepsLongLinesAndEmptyOnes) {
+  const std::string wide(300, 'x');
+  auto list = Whole_Lines("tête\n\n" + wide + "\nfin\n", nullptr);
+  EXPECT_EQ(Texts(*list), (Texts_Of{"tête", "", wide, "fin"}));
+  EXPECT_EQ(list->GetIndex(), 1);
+  EXPECT_EQ(Texts(*Whole_Lines("", nullptr)), Texts_Of{});
+  EXPECT_EQ(Texts(*Whole_Lines("sans fin", nullptr)), Texts_Of{"sans fin"});
+}
+
 TEST(FindKey, SearchesForwardAndNeverWraps) {
   auto list = Lines({"alpha", "KEY one", "beta", "key two"});
   EXPECT_EQ(Find_Key(*list, "key", false, false), 0);

@@ -62,7 +62,7 @@ class OuvreBases : public ::testing::Test {
   }
 
   void Expect_Commands(bool enabled) {
-    EXPECT_EQ(ui.commands, (std::map<int, bool>{{201, enabled}, {202, enabled}}));
+    EXPECT_EQ(ui.commands, (std::map<int, bool>{{201, enabled}, {202, enabled}, {203, enabled}}));
   }
 
   Temp_Dir dir;

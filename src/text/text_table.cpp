@@ -1,4 +1,4 @@
-#include "cli/text_table.h"
+#include "text/text_table.h"
 
 #include <cstdio>
 

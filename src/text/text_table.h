@@ -1,6 +1,6 @@
 #pragma once
-// A plain text table for the terminal: UTF-8 cells, a left-aligned first column and
-// right-aligned others, widths measured in characters.
+// A plain text table for the terminal and the window: UTF-8 cells, a left-aligned first column
+// and right-aligned others, widths measured in characters.
 #include <string>
 #include <vector>
 
