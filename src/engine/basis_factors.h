@@ -1,8 +1,8 @@
 #pragma once
 // The factors of the simplex basis between exchanges: the elimination of the basis as it was
 // at the last refactorisation, followed by one elementary transformation per exchange since
-// (product form of the inverse). A solve then costs O(m²) and the elimination is made again
-// only every few exchanges or when a check of accuracy fails.
+// (product form of the inverse). A solve then costs no more than O(m²), and the elimination
+// is made again only every few exchanges or when a check of accuracy fails.
 //
 // The elimination first places by permutation the columns that have a single non-zero in the
 // rows not yet placed, then the rows that have a single non-zero in the columns not yet
