@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 #include "engine/basis_factors.h"
 
@@ -32,9 +35,11 @@ constexpr int kUpdatesBetweenChecks = 8;
 // degenerate exchanges, per row and column.
 constexpr int kIterationsPerDimension = 20;
 constexpr int kDegenerateExchangesPerDimension = 2;
-// After this many consecutive degenerate exchanges, the entering and leaving columns are the
-// lowest-numbered candidates (Bland's rule), which cannot cycle.
-constexpr int kDegenerateRunBeforeBland = 10;
+// After a run of consecutive degenerate exchanges, the entering and leaving columns are the
+// lowest-numbered candidates (Bland's rule), which cannot cycle but takes many exchanges out of
+// a long degenerate stretch: the run is a quarter of the degenerate limit, within these bounds.
+constexpr int kShortestDegenerateRunBeforeBland = 10;
+constexpr int kLongestDegenerateRunBeforeBland = 100;
 // Phase 1 ended at its optimum with an artificial column still basic at a positive value.
 constexpr std::int16_t kArtificialStillBasic = 7;
 // A final scaled value below this share of max(1, max |b_i|) is rounding residue of zero.
@@ -56,58 +61,104 @@ void Delete_Last_Elements(Vect_Reel& v, int count) {
   for (int k = 0; k < count; ++k) v.Delete(v.GetCount());
 }
 
+}  // namespace
+
+// Working storage kept from solve to solve, so that a series of solves reuses it.
+struct Simplex_Series::Workspace {
+  Basis_Factors factors;
+  std::vector<double> row_scale;
+  std::vector<int> pattern_start, pattern_index, unit_row;
+  std::vector<double> pattern_value, unit_value;
+  std::vector<int> nonbasic;
+  std::vector<double> y, u, work, residual, size, scaled;
+  std::vector<Basis_Column> basis_columns;
+  std::vector<double> column_scale;
+};
+
+namespace {
+
+using Workspace = Simplex_Series::Workspace;
+
 // The programme as the phases see it: A with its slack and artificial columns, b, and the
 // scales of the rows and of the unit columns.
 struct Working_Programme {
-  Working_Programme(Mat_Reel& a, const Vect_Reel& rhs, int caller_columns)
-      : A(a), b(rhs), m(a.GetRows()), n(caller_columns) {
-    std::vector<double> largest(static_cast<std::size_t>(m), 0.0);
+  Working_Programme(Mat_Reel& a, const Vect_Reel& rhs, int caller_columns, Workspace& w)
+      : A(a),
+        b(rhs),
+        m(a.GetRows()),
+        n(caller_columns),
+        row_scale(w.row_scale),
+        unit_row(w.unit_row),
+        unit_value(w.unit_value),
+        pattern_start(w.pattern_start),
+        pattern_index(w.pattern_index),
+        pattern_value(w.pattern_value) {
+    // The row scales are read from the largest entries, kept meanwhile in row_scale.
+    row_scale.assign(static_cast<std::size_t>(m), 0.0);
+    pattern_start.assign(1, 0);
+    pattern_index.clear();
+    pattern_value.clear();
+    unit_row.clear();
+    unit_value.clear();
+    double* largest = row_scale.data();
     for (int j = 1; j <= n; ++j) {
       const double* column = A.Column(j).Elements().data();
-      for (int i = 0; i < m; ++i) {
-        largest[static_cast<std::size_t>(i)] =
-            std::max(largest[static_cast<std::size_t>(i)], std::fabs(column[i]));
+      const auto take = [&](int i) {
+        if (column[i] == 0.0) return;
+        pattern_index.push_back(i);
+        pattern_value.push_back(column[i]);
+        largest[i] = std::max(largest[i], std::fabs(column[i]));
+      };
+      // The columns are mostly zeros: eight at a time through them, by their bits (a zero of
+      // either sign has none but the sign bit).
+      int i = 0;
+      for (; i + 8 <= m; i += 8) {
+        std::uint64_t b[8];
+        std::memcpy(b, column + i, sizeof b);
+        if (((b[0] | b[1] | b[2] | b[3] | b[4] | b[5] | b[6] | b[7]) << 1) == 0) continue;
+        for (int k = i; k < i + 8; ++k) take(k);
       }
+      for (; i < m; ++i) take(i);
+      pattern_start.push_back(static_cast<int>(pattern_index.size()));
     }
-    for (int j = 1; j <= n; ++j) {
-      const double* column = A.Column(j).Elements().data();
-      std::vector<int> rows;
-      for (int i = 0; i < m; ++i) {
-        if (column[i] != 0.0) rows.push_back(i);
-      }
-      pattern.push_back(std::move(rows));
-    }
-    row_scale.assign(static_cast<std::size_t>(m), 1.0);
     for (int i = 0; i < m; ++i) {
-      const double l = largest[static_cast<std::size_t>(i)];
-      if (l > 0.0 && std::isfinite(l)) {
-        row_scale[static_cast<std::size_t>(i)] = std::ldexp(1.0, -std::ilogb(l));
-      }
+      const double l = largest[i];
+      largest[i] = l > 0.0 && std::isfinite(l) ? std::ldexp(1.0, -std::ilogb(l)) : 1.0;
     }
   }
   // Appends the unit column of a slack or artificial variable of row i.
   void Append_Unit(int i, double value) {
     Append_Unit_Column(A, i, value);
-    unit_row.push_back(i);
-    pattern.push_back({i - 1});
+    unit_row.push_back(i - 1);
+    unit_value.push_back(value);
   }
   void Delete_Column(int j) {
     A.DeleteColumn(j);
     unit_row.erase(unit_row.begin() + (j - n - 1));
-    pattern.erase(pattern.begin() + (j - 1));
+    unit_value.erase(unit_value.begin() + (j - n - 1));
   }
-  // The rows (from 0) where column j has non-zeros.
-  const std::vector<int>& Pattern(int j) const { return pattern[static_cast<std::size_t>(j - 1)]; }
+  // The rows (from 0) where column j has non-zeros, and those non-zeros.
+  std::span<const int> Pattern(int j) const {
+    if (j > n) return {&unit_row[static_cast<std::size_t>(j - n - 1)], 1};
+    const int from = pattern_start[static_cast<std::size_t>(j - 1)];
+    return {pattern_index.data() + from,
+            static_cast<std::size_t>(pattern_start[static_cast<std::size_t>(j)] - from)};
+  }
+  const double* Values(int j) const {
+    if (j > n) return &unit_value[static_cast<std::size_t>(j - n - 1)];
+    return pattern_value.data() + pattern_start[static_cast<std::size_t>(j - 1)];
+  }
   // A(:, j) · y, over the non-zeros of the column (the same sum as over all rows).
   double Dot(int j, const double* y) const {
-    const double* a = A.Column(j).Elements().data();
+    const std::span<const int> rows = Pattern(j);
+    const double* a = Values(j);
     double s = 0.0;
-    for (int i : Pattern(j)) s += a[i] * y[i];
+    for (std::size_t k = 0; k < rows.size(); ++k) s += a[k] * y[rows[k]];
     return s;
   }
   // How many scaled units one unit of the variable of column j is.
   double Scale(int j) const {
-    return j <= n ? 1.0 : Row_Scale(unit_row[static_cast<std::size_t>(j - n - 1)]);
+    return j <= n ? 1.0 : Row_Scale(unit_row[static_cast<std::size_t>(j - n - 1)] + 1);
   }
   double Row_Scale(int i) const { return row_scale[static_cast<std::size_t>(i - 1)]; }
   // max(1, max |b_i|) in the scaled rows.
@@ -120,10 +171,13 @@ struct Working_Programme {
   Mat_Reel& A;
   const Vect_Reel& b;
   const int m;
-  const int n;                            // the caller's columns
-  std::vector<double> row_scale;          // a power of 2 near 1 / the row's largest caller's entry
-  std::vector<int> unit_row;              // the row of column n + 1, n + 2, ...
-  std::vector<std::vector<int>> pattern;  // per column
+  const int n;                      // the caller's columns
+  std::vector<double>& row_scale;   // a power of 2 near 1 / the row's largest caller's entry
+  std::vector<int>& unit_row;       // the row (from 0) of column n + 1, n + 2, ...
+  std::vector<double>& unit_value;  // and its element
+  std::vector<int>& pattern_start;  // the caller's columns' non-zeros: the rows and values of
+  std::vector<int>& pattern_index;  // column j at pattern_start[j − 1] .. pattern_start[j] − 1
+  std::vector<double>& pattern_value;
 };
 
 // One phase of the revised simplex method over the first `columns` columns of A, from the
@@ -131,16 +185,24 @@ struct Working_Programme {
 // artificial; basic columns beyond `columns` are artificial columns kept on implied rows.
 class Phase {
  public:
-  Phase(Working_Programme& p, const Vect_Reel& c, Vect_Reel& x, Vect_Ent& basis,
-        Basis_Factors& factors, int real, int columns)
+  Phase(Working_Programme& p, const Vect_Reel& c, Vect_Reel& x, Vect_Ent& basis, Workspace& w,
+        int real, int columns)
       : P_(p),
         c_(c),
         x_(x),
         basis_(basis),
-        factors_(factors),
+        w_(w),
+        factors_(w.factors),
         m_(p.m),
         real_(real),
-        columns_(columns) {
+        columns_(columns),
+        nonbasic_(w.nonbasic),
+        y_(w.y),
+        u_(w.u),
+        work_(w.work),
+        residual_(w.residual),
+        size_(w.size),
+        scaled_(w.scaled) {
     const auto m = static_cast<std::size_t>(m_);
     for (auto* v : {&y_, &u_, &work_, &residual_, &size_, &scaled_}) v->resize(m);
   }
@@ -170,7 +232,6 @@ class Phase {
   // direction entries are rounding noise, and it never leaves the basis.
   bool Implied_Row(int i) const { return Column_Of(i) > columns_; }
   bool Artificials_At_Zero() const;
-  std::vector<Vect_Reel*> Basis_Columns() const;
   // The basis eliminated afresh, in the scaled programme; false when it is singular.
   bool Refactor();
   void Basic_Values();
@@ -190,26 +251,31 @@ class Phase {
   const Vect_Reel& c_;
   Vect_Reel& x_;
   Vect_Ent& basis_;
+  Workspace& w_;
   Basis_Factors& factors_;
   const int m_;
   const int real_;
   const int columns_;
-  std::vector<int> nonbasic_;
-  std::vector<double> y_, u_, work_;
-  mutable std::vector<double> residual_, size_, scaled_;  // working rows of the checks
-  double threshold_ = 0.0;                                // reduced costs below it are negative
+  std::vector<int>& nonbasic_;
+  std::vector<double>& y_;
+  std::vector<double>& u_;
+  std::vector<double>& work_;
+  // Working rows of the checks.
+  std::vector<double>& residual_;
+  std::vector<double>& size_;
+  std::vector<double>& scaled_;
+  double threshold_ = 0.0;  // reduced costs below it are negative
 };
 
-std::vector<Vect_Reel*> Phase::Basis_Columns() const {
-  std::vector<Vect_Reel*> columns;
-  for (int i = 0; i < m_; ++i) columns.push_back(P_.A.Column_Ptr(Column_Of(i)));
-  return columns;
-}
-
 bool Phase::Refactor() {
-  std::vector<double> column_scale;
-  for (int i = 0; i < m_; ++i) column_scale.push_back(1.0 / P_.Scale(Column_Of(i)));
-  return factors_.Refactor(Basis_Columns(), P_.row_scale, column_scale);
+  w_.basis_columns.clear();
+  w_.column_scale.clear();
+  for (int i = 0; i < m_; ++i) {
+    const int j = Column_Of(i);
+    w_.basis_columns.push_back({P_.Values(j), P_.Pattern(j)});
+    w_.column_scale.push_back(1.0 / P_.Scale(j));
+  }
+  return factors_.Refactor(w_.basis_columns, P_.row_scale, w_.column_scale);
 }
 
 void Phase::Basic_Values() {
@@ -257,11 +323,13 @@ std::int16_t Phase::Run() {
   const int size = m_ + columns_;
   const int iteration_limit = kIterationsPerDimension * size;
   const int degenerate_limit = kDegenerateExchangesPerDimension * size;
+  const int bland_run = std::clamp(degenerate_limit / 4, kShortestDegenerateRunBeforeBland,
+                                   kLongestDegenerateRunBeforeBland);
   int iterations = 0;
   int degenerate_run = 0;
   for (;;) {
     if (Artificials_At_Zero()) return kSimplexOptimal;
-    const bool bland = degenerate_run >= kDegenerateRunBeforeBland;
+    const bool bland = degenerate_run >= bland_run;
     const int q = Price(bland);
     if (q < 0) return kSimplexOptimal;
     if (!Direction(nonbasic_[static_cast<std::size_t>(q)])) return kSimplexSingularBasis;
@@ -311,10 +379,12 @@ bool Phase::Accurate(int j) const {
   for (int i = 0; i < m_; ++i) {
     const double ui = u_[static_cast<std::size_t>(i)];
     if (ui == 0.0) continue;
-    const double* column = P_.A.Column(Column_Of(i)).Elements().data();
-    for (int k : P_.Pattern(Column_Of(i))) {
-      residual[static_cast<std::size_t>(k)] -= ui * column[k];
-      size[static_cast<std::size_t>(k)] += std::fabs(ui * column[k]);
+    const std::span<const int> rows = P_.Pattern(Column_Of(i));
+    const double* column = P_.Values(Column_Of(i));
+    for (std::size_t e = 0; e < rows.size(); ++e) {
+      const auto k = static_cast<std::size_t>(rows[e]);
+      residual[k] -= ui * column[e];
+      size[k] += std::fabs(ui * column[e]);
     }
   }
   for (int k = 0; k < m_; ++k) {
@@ -332,8 +402,9 @@ bool Phase::Direction(int j) {
     factors_.Solve(u_.data());
   };
   solve();
+  // Fresh factors are as accurate as an elimination makes them: only updated ones are checked.
   const int updates = factors_.Updates();
-  if (updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
+  if (updates == 0 || updates % kUpdatesBetweenChecks != 0 || Accurate(j)) return true;
   if (!Refactor()) return false;
   Basic_Values();
   solve();
@@ -409,10 +480,11 @@ bool Phase::Replace_Artificials(int columns) {
     for (std::size_t k = 0; k < nonbasic_.size(); ++k) {
       const int j = nonbasic_[k];
       if (j > columns) continue;
-      const Vect_Reel& a = P_.A.Column(j);
+      const std::span<const int> rows = P_.Pattern(j);
+      const double* a = P_.Values(j);
       double column_size = 0.0;
-      for (int i = 1; i <= m_; ++i)
-        column_size = std::max(column_size, std::fabs(a.Get(i)) * P_.Row_Scale(i));
+      for (std::size_t e = 0; e < rows.size(); ++e)
+        column_size = std::max(column_size, std::fabs(a[e]) * P_.Row_Scale(rows[e] + 1));
       column_size /= P_.Scale(j);
       const double entry = std::fabs(P_.Dot(j, work_.data())) * P_.Scale(artificial) / P_.Scale(j);
       const double noise = kDirectionNoise * std::max(1.0, row_size * column_size);
@@ -491,8 +563,8 @@ std::vector<int> Crash(const Working_Programme& P, int nEq) {
 // artificial values are all zero. The artificial columns are gone again on return, except
 // those still basic at zero on rows that the others imply: they stay, renumbered from
 // columns + 1, and `kept` says how many.
-std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& basis,
-                       Basis_Factors& factors, int columns, int& kept) {
+std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& basis, Workspace& w,
+                       int columns, int& kept) {
   const int m = P.m;
   Vect_Reel costs;
   costs.SetCount(columns);
@@ -524,7 +596,7 @@ std::int16_t Phase_One(Working_Programme& P, int nEq, Vect_Reel& x, Vect_Ent& ba
   }
   const int artificials = x.GetCount() - columns;
 
-  Phase phase(P, costs, x, basis, factors, columns, columns + artificials);
+  Phase phase(P, costs, x, basis, w, columns, columns + artificials);
   std::int16_t code = phase.Start(true) ? phase.Run() : kSimplexSingularBasis;
   const double zero = kArtificialZero * P.Largest_Scaled_Rhs();
   for (int i = 1; i <= m && code == kSimplexOptimal; ++i) {
@@ -565,6 +637,11 @@ std::int16_t Phase_One_Code(std::int16_t code) {
 
 }  // namespace
 
+Simplex_Series::Simplex_Series() = default;
+Simplex_Series::~Simplex_Series() = default;
+Simplex_Series::Simplex_Series(Simplex_Series&&) noexcept = default;
+Simplex_Series& Simplex_Series::operator=(Simplex_Series&&) noexcept = default;
+
 std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b,
                                                std::int16_t nEq, std::int16_t& code,
                                                bool remove_slacks) {
@@ -574,7 +651,8 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
   const int n = A.GetCols();
   if (c.GetCount() != n || b.GetCount() != m || nEq < 0 || nEq > m) return x;
 
-  Working_Programme P(A, b, n);
+  if (work_ == nullptr) work_ = std::make_unique<Workspace>();
+  Working_Programme P(A, b, n, *work_);
   const int slacks = m - nEq;
   for (int k = nEq + 1; k <= m; ++k) {
     P.Append_Unit(k, 1.0);
@@ -582,7 +660,6 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
   }
   const int columns = n + slacks;
 
-  Basis_Factors factors;
   Vect_Ent basis;
   int kept = 0;
   bool warm = false;
@@ -594,7 +671,7 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
       basis.Put(i + 1, static_cast<std::int16_t>(j <= n ? j : j - nEq));
     }
     x->SetCount(columns);
-    last = std::make_unique<Phase>(P, c, *x, basis, factors, columns, columns);
+    last = std::make_unique<Phase>(P, c, *x, basis, *work_, columns, columns);
     warm = last->Start(true) && last->Feasible();
   }
   optimum_ = {};
@@ -602,12 +679,12 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Run(Mat_Reel& A, Vect_Reel& c, const 
     code = last->Run();
   } else {
     x->Reset();
-    code = Phase_One_Code(Phase_One(P, nEq, *x, basis, factors, columns, kept));
+    code = Phase_One_Code(Phase_One(P, nEq, *x, basis, *work_, columns, kept));
     if (code == kSimplexOptimal) {
       for (int k = 0; k < kept; ++k) c.Insert(c.GetCount() + 1, 0.0);
-      last = std::make_unique<Phase>(P, c, *x, basis, factors, columns, columns);
-      // Phase 1's factors serve on, unless they read columns that it deleted.
-      code = last->Start(factors.Borrows_Columns()) ? last->Run() : kSimplexSingularBasis;
+      last = std::make_unique<Phase>(P, c, *x, basis, *work_, columns, columns);
+      // Phase 1's factors serve on.
+      code = last->Start(false) ? last->Run() : kSimplexSingularBasis;
     }
   }
   if (code == kSimplexOptimal && !last->Finish()) code = kSimplexSingularBasis;
@@ -650,7 +727,9 @@ std::unique_ptr<Vect_Reel> Simplex_Series::Solve(Mat_Reel& A, Vect_Reel& c, cons
 
 std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                     std::int16_t& code, bool remove_slacks) {
-  Simplex_Series cold;
+  // One series per thread serves the cold solves, for its working storage.
+  thread_local Simplex_Series cold;
+  cold.Forget();
   return cold.Run(A, c, b, nEq, code, remove_slacks);
 }
 

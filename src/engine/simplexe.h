@@ -41,6 +41,10 @@ struct Simplex_Optimum {
 // equations), and from the slack basis otherwise. The answers are those of Simplexe.
 class Simplex_Series {
  public:
+  Simplex_Series();
+  ~Simplex_Series();
+  Simplex_Series(Simplex_Series&&) noexcept;
+  Simplex_Series& operator=(Simplex_Series&&) noexcept;
   // Simplexe(A, c, b, nEq, code, true) from the last optimal basis.
   std::unique_ptr<Vect_Reel> Solve(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                    std::int16_t& code);
@@ -48,6 +52,8 @@ class Simplex_Series {
   const Simplex_Optimum& Optimum() const { return optimum_; }
   // Forgets the last basis: the next solve starts cold.
   void Forget() { optimum_ = {}; }
+  // Working storage that the solves of the series reuse.
+  struct Workspace;
 
  private:
   friend std::unique_ptr<Vect_Reel> Simplexe(Mat_Reel&, Vect_Reel&, const Vect_Reel&, std::int16_t,
@@ -55,6 +61,7 @@ class Simplex_Series {
   std::unique_ptr<Vect_Reel> Run(Mat_Reel& A, Vect_Reel& c, const Vect_Reel& b, std::int16_t nEq,
                                  std::int16_t& code, bool remove_slacks);
   Simplex_Optimum optimum_;
+  std::unique_ptr<Workspace> work_;
   int rows_ = 0, cols_ = 0, equations_ = 0;  // of the programme optimum_ belongs to
 };
 

@@ -95,6 +95,13 @@ TEST(Simplexe, EdgeCasesAgreeWithGlpk) {
        Programme(0, {{1, 1}}, {-1}, {1, 1}),
        kSimplexInfeasible,
        {}},
+      // Degenerate at the start: the textbook rule (most negative reduced cost, lowest-numbered
+      // leaving row) cycles on it.
+      {"the textbook cycling programme",
+       Programme(0, {{0.5, -5.5, -2.5, 9}, {0.5, -1.5, -0.5, 1}, {1, 0, 0, 0}}, {0, 0, 1},
+                 {-10, 57, 9, 24}),
+       kSimplexOptimal,
+       {1, 0, 1, 0}},
   };
   Check_Cases(cases);
 }
