@@ -5,7 +5,6 @@
 #include "foundation/vectors.h"
 #include "platform/encoding.h"
 #include "text/messages.h"
-#include "text/name_list.h"
 
 namespace meltora {
 namespace {
@@ -18,16 +17,14 @@ int Checked(int pos, const char* name, const char* kind) {
   return pos;
 }
 
-int Required_Gas(const Name_List& gases, const char* name) {
-  return Checked(gases.Find_Name(name, true), name, "Gaz");
+int Required_Gas(int pos, const char* name) {
+  return Checked(pos, name, "Gaz");
 }
 
 }  // namespace
 
 Bed_Positions Find_Bed_Positions(const Thermo_Base& thermo) {
   const Engine_Elements& e = thermo.Positions();
-  const Name_List& elements = thermo.Elt_Names();
-  const Name_List& gases = thermo.Gas_Names();
   Bed_Positions p;
   p.C = Checked(e.C, "C", "Elément");
   p.Si = Checked(e.Si, "Si", "Elément");
@@ -35,21 +32,17 @@ Bed_Positions Find_Bed_Positions(const Thermo_Base& thermo) {
   p.Fe = Checked(e.Fe, "Fe", "Elément");
   p.H = Checked(e.H, "H", "Elément");
   p.X = Checked(e.X, "X_?", "Elément");
-  p.Al = elements.Find_Name("Al", true);
-  p.Ca = elements.Find_Name("Ca", true);
-  p.Mn = elements.Find_Name("Mn", true);
-  p.Mg = elements.Find_Name("Mg", true);
-  p.O2 = Required_Gas(gases, "O2");
-  p.N2 = Required_Gas(gases, "N2");
-  p.H2O = Required_Gas(gases, "H2O");
-  p.H2 = Required_Gas(gases, "H2");
-  p.CO = Required_Gas(gases, "CO");
-  p.CO2 = Required_Gas(gases, "CO2");
+  p.Al = e.Al;
+  p.Ca = e.Ca;
+  p.Mn = e.Mn;
+  p.Mg = e.Mg;
+  p.O2 = Required_Gas(e.O2, "O2");
+  p.N2 = Required_Gas(e.N2, "N2");
+  p.H2O = Required_Gas(e.H2O, "H2O");
+  p.H2 = Required_Gas(e.H2, "H2");
+  p.CO = Required_Gas(e.CO, "CO");
+  p.CO2 = Required_Gas(e.CO2, "CO2");
   return p;
-}
-
-bool Base_Element(int e, const Bed_Positions& p) {
-  return e == p.C || e == p.Si || e == p.O || e == p.Fe;
 }
 
 std::array<Gas_Share, 2> Element_Gases(const Thermo_Base& thermo, int e) {

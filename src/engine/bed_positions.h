@@ -25,7 +25,9 @@ Bed_Positions Find_Bed_Positions(const Thermo_Base& thermo);
 
 // C, Si, O and Fe: the elements whose iron content the balances fix, as opposed to the minor
 // elements that the returns bring back.
-bool Base_Element(int e, const Bed_Positions& p);
+inline bool Base_Element(int e, const Bed_Positions& p) {
+  return e == p.C || e == p.Si || e == p.O || e == p.Fe;
+}
 
 // One of the gases an element forms, with the fraction of the element that forms it.
 struct Gas_Share {

@@ -37,6 +37,42 @@ constexpr double kNoBasicity = -1.0;
 
 using Row = Programme_Row;
 
+std::string Material_Name(const Run_Materials& run, int m) {
+  return Trimmed(static_cast<const Name_List&>(run.compositions->Attached()).Get(m));
+}
+
+std::string Fixed_Row_Name(const Run_Materials& run, int m) {
+  return "fixe_" + Material_Name(run, m);
+}
+
+int Metallic_Count(const Run_Materials& run) {
+  return run.n_scrap + run.n_pig;
+}
+
+// The study numbers, besides the returns data, that the balance rows, the basicity and slag
+// rows and the column costs read.
+Study_Key Part_Key(const Project_Model& m, Programme_Memo::Part part) {
+  if (part == Programme_Memo::kBalance) {
+    return Key_Of({m.Carbon_Target(), m.Silicon_Target()}, {&m.Comb_Data(), &m.Gen_Data()});
+  }
+  return Key_Of({}, {&m.Quality_Data()});
+}
+Study_Key Costs_Key(const Project_Model& m) {
+  return Key_Of({m.Carbon_Target()}, {&m.Price_Data()});
+}
+// All of them: what a pivot programme shares with the others.
+Study_Key Pivot_Key(const Project_Model& m) {
+  Study_Key key = Part_Key(m, Programme_Memo::kBalance);
+  for (const Study_Key& k : {Part_Key(m, Programme_Memo::kQuality), Costs_Key(m)}) {
+    key.insert(key.end(), k.begin(), k.end());
+  }
+  return key;
+}
+
+Programme_Memo::Pivot_Slot& Pivot_Slot_Of(const Programme_Inputs& in) {
+  return in.memo->At(in.model->Return_Data()).pivot;
+}
+
 class Builder {
  public:
   explicit Builder(const Programme_Inputs& in)
@@ -48,7 +84,7 @@ class Builder {
         p_(Find_Bed_Positions(th_)),
         n_(th_.Elt_Count()),
         n_mat_(run_.Count()),
-        n_metal_(run_.n_scrap + run_.n_pig),
+        n_metal_(Metallic_Count(run_)),
         mo_(th_.Elt_Oxide_Ratio()),
         hred_(th_.Elt_Reduction_H()),
         hdil0_(th_.Elt_Dilution_H0()),
@@ -58,23 +94,34 @@ class Builder {
         R4_(model_.Return_Data().Get(4)),
         Cf_(model_.Carbon_Target()),
         Sif_(model_.Silicon_Target()),
-        memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {}
+        memo_(in.memo != nullptr ? &in.memo->At(model_.Return_Data()) : nullptr) {
+    for (int m = 1; m <= n_mat_; ++m) compositions_.push_back(&Composition(run_, m));
+  }
 
   // The rows that `make` adds, or the same rows from the run's memo when it holds them for
-  // the returns data in use.
+  // the returns data and the study numbers in use.
   void Shared_Rows(Programme_Memo::Part part, void (Builder::*make)()) {
-    auto* kept = memo_ != nullptr ? &memo_->rows[part] : nullptr;
-    if (kept != nullptr && kept->has_value()) {
-      rows_.insert(rows_.end(), (*kept)->begin(), (*kept)->end());
+    if (memo_ == nullptr) return (this->*make)();
+    Study_Key key = Part_Key(model_, part);
+    if (const auto* kept = memo_->rows[part].Find(key)) {
+      rows_.insert(rows_.end(), kept->begin(), kept->end());
       return;
     }
     const std::size_t first = rows_.size();
     (this->*make)();
-    if (kept != nullptr)
-      kept->emplace(rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end());
+    memo_->rows[part].Keep(std::move(key),
+                           {rows_.begin() + static_cast<std::ptrdiff_t>(first), rows_.end()});
   }
 
   void Balance_Rows() {
+    // What each element's gases carry off, the same for every material.
+    gas_heat_.assign(static_cast<std::size_t>(n_) + 1, 0.0);
+    gas_oxygen_.assign(static_cast<std::size_t>(n_) + 1, 0.0);
+    for (int e = 1; e <= n_; ++e) {
+      if (e == p_.O) continue;
+      if (th_.Elt_Gas_Flag().Get(e)) gas_heat_[static_cast<std::size_t>(e)] = Gas_Heat(e);
+      if (e != p_.C) gas_oxygen_[static_cast<std::size_t>(e)] = Gas_Oxygen(e);
+    }
     Metal_Row();
     Heat_Row();
     Loss_Row();
@@ -151,7 +198,7 @@ class Builder {
   void Fixed_Rows(int free, const Vect_Reel& q) {
     for (int i = 1; i <= n_metal_; ++i) {
       if (i == free) continue;
-      Row& r = New_Row("fixe_" + Name(i), true);
+      Row& r = New_Row(Fixed_Row_Name(run_, i), true);
       r.a[Col(i)] = 1.0;
       r.b = q.Get(i);
     }
@@ -173,10 +220,7 @@ class Builder {
       if (r.equality) prog->n_eq = static_cast<std::int16_t>(i);
       prog->names.rows.push_back(r.name);
     }
-    std::unique_ptr<Vect_Reel> own;
-    std::unique_ptr<Vect_Reel>& costs = memo_ != nullptr ? memo_->costs : own;
-    if (!costs) costs = Column_Costs({&th_, &model_, &run_});
-    prog->c.Assign(*costs);
+    prog->c.Assign(Costs());
     for (int m = 1; m <= n_mat_; ++m) prog->names.columns.push_back(Name(m));
     for (const char* name : {"vent", "CO", "CO2", "pertes"}) prog->names.columns.push_back(name);
     return prog;
@@ -191,7 +235,7 @@ class Builder {
   int CO2() const { return n_mat_ + 3; }
   int Losses() const { return n_mat_ + 4; }
 
-  double W(int m, int e) const { return Composition(run_, m).Get(e); }
+  double W(int m, int e) const { return compositions_[static_cast<std::size_t>(m - 1)]->Get(e); }
   double St(int e, int m) const { return m_.St->Get(e, m); }
   double Dis(int e, int m) const { return m_.Dis->Get(e, m); }
   double Yf(int e, int m) const { return m_.Yf->Get(e, m); }
@@ -200,8 +244,13 @@ class Builder {
   bool Metallic(int m) const { return m <= n_metal_; }
 
   int Study_Index(int m) const { return Study_Place(run_, m); }
-  std::string Name(int m) const {
-    return Trimmed(static_cast<const Name_List&>(run_.compositions->Attached()).Get(m));
+  std::string Name(int m) const { return Material_Name(run_, m); }
+
+  const Vect_Reel& Costs() {
+    if (memo_ == nullptr) return *(own_costs_ = Column_Costs({&th_, &model_, &run_}));
+    Study_Key key = Costs_Key(model_);
+    if (const auto* kept = memo_->costs.Find(key)) return **kept;
+    return *memo_->costs.Keep(std::move(key), Column_Costs({&th_, &model_, &run_}));
   }
 
   Row& New_Row(std::string name, bool equality) {
@@ -305,7 +354,9 @@ class Builder {
       if (e != p_.C) {
         a -= w * (Yf(e, m) * (h_.H2.Get(e) + hdil0_.Get(e) + hred_.Get(e)) +
                   Ys(e, m) * h_.H4.Get(e) / mo);
-        a -= Yg(e, m) * w * (th_.Elt_Gas_Flag().Get(e) ? Gas_Heat(e) : h_.H5.Get(e) / mo);
+        a -= Yg(e, m) * w *
+             (th_.Elt_Gas_Flag().Get(e) ? gas_heat_[static_cast<std::size_t>(e)]
+                                        : h_.H5.Get(e) / mo);
       }
       // The dissociation heat, counted once for every element.
       a -= w * Dis(e, m) + r * run_.RDis.Get(e);
@@ -365,7 +416,8 @@ class Builder {
       for (int e = 1; e <= n_; ++e) {
         if (e == p_.C || e == p_.O) continue;
         const double w = W(m, e);
-        a -= Ys(e, m) * w * (1.0 / mo_.Get(e) - 1.0) + Yg(e, m) * w * Gas_Oxygen(e);
+        a -= Ys(e, m) * w * (1.0 / mo_.Get(e) - 1.0) +
+             Yg(e, m) * w * gas_oxygen_[static_cast<std::size_t>(e)];
       }
       r.a[Col(m)] = a;
     }
@@ -454,6 +506,9 @@ class Builder {
   const double Cf_, Sif_;
   Programme_Memo::Entry* const memo_;
   std::vector<Row> rows_;
+  std::unique_ptr<Vect_Reel> own_costs_;
+  std::vector<double> gas_heat_, gas_oxygen_;   // per element, for the balance rows
+  std::vector<const Vect_Reel*> compositions_;  // per material
 };
 
 }  // namespace
@@ -488,6 +543,47 @@ std::unique_ptr<Charge_Programme> BuildPivotProgramme(const Programme_Inputs& in
   builder.Fixed_Rows(free, q);
   builder.Shared_Rows(Programme_Memo::kQuality, &Builder::Quality_Rows);
   return builder.Finish();
+}
+
+}  // namespace meltora
+
+namespace meltora {
+
+bool Pivot_Refixable(const Programme_Inputs& in, int free) {
+  const Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
+  const int n_metal = Metallic_Count(*in.run);
+  return slot.programme != nullptr && slot.free >= 1 && slot.free <= n_metal && free >= 1 &&
+         free <= n_metal && slot.key == Pivot_Key(*in.model);
+}
+
+Charge_Programme* Kept_Pivot_Programme(const Programme_Inputs& in, int free, const Vect_Reel& q) {
+  Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
+  const Run_Materials& run = *in.run;
+  if (!Pivot_Refixable(in, free)) {
+    slot = {BuildPivotProgramme(in, free, q), free, 0, Pivot_Key(*in.model)};
+    const int first = free == 1 ? 2 : 1;
+    const auto& rows = slot.programme->names.rows;
+    slot.first_fixed =
+        static_cast<int>(std::find(rows.begin(), rows.end(), Fixed_Row_Name(run, first)) -
+                         rows.begin()) +
+        1;
+    return slot.programme.get();
+  }
+  // The k-th fixed row fixes material k below the free one, k + 1 from it on.
+  Charge_Programme& p = *slot.programme;
+  for (int k = 1; k < Metallic_Count(run); ++k) {
+    const int r = slot.first_fixed + k - 1;
+    const int was = k < slot.free ? k : k + 1;
+    const int now = k < free ? k : k + 1;
+    if (was != now) {
+      p.A.Put(r, was, 0.0);
+      p.A.Put(r, now, 1.0);
+      p.names.rows[static_cast<std::size_t>(r - 1)] = Fixed_Row_Name(run, now);
+    }
+    p.b.Put(r, q.Get(now));
+  }
+  slot.free = free;
+  return &p;
 }
 
 }  // namespace meltora

@@ -67,4 +67,13 @@ std::unique_ptr<Charge_Programme> BuildProgramme(const Programme_Inputs& in);
 std::unique_ptr<Charge_Programme> BuildPivotProgramme(const Programme_Inputs& in, int free,
                                                       const Vect_Reel& q);
 
+// Whether the programme kept in the memo's pivot slot of the returns data in use frees a
+// metallic material, as a programme that frees metallic material `free` would: the two differ
+// in their fixed rows alone.
+bool Pivot_Refixable(const Programme_Inputs& in, int free);
+// The pivot programme that frees `free`, kept in that slot (in.memo must be set): the slot's
+// programme with its fixed rows changed when Pivot_Refixable, otherwise BuildPivotProgramme
+// (which reads the working matrices). The same numbers as BuildPivotProgramme(in, free, q).
+Charge_Programme* Kept_Pivot_Programme(const Programme_Inputs& in, int free, const Vect_Reel& q);
+
 }  // namespace meltora

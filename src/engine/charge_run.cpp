@@ -14,6 +14,16 @@
 #include "thermo/thermo_base.h"
 
 namespace meltora {
+namespace {
+
+Solution Diverged() {
+  Solution s;
+  s.outcome.returns_diverge = true;
+  return s;
+}
+
+}  // namespace
+
 Run_Sources Sources_Of(Loaded_Bases& bases, Obj_Factory& factory) {
   Run_Sources s{bases.Base(Base_Kind::Scrap), bases.Base(Base_Kind::Pig),
                 bases.Base(Base_Kind::Addition), &bases.Thermo(), &factory};
@@ -86,43 +96,60 @@ void Charge_Run::Install_Copy(Class_Kind kind, const Mat_Reel& m) {
   }
 }
 
-std::unique_ptr<Charge_Programme> Charge_Run::Build(const Build_Function& build) {
+bool Charge_Run::Install_Working() {
   const double r1 = model_.Return_Data().Get(1);
   const double r4 = model_.Return_Data().Get(4);
-  if (!Returns_Settle(materials, r1, r4, positions_)) return nullptr;
+  if (!Returns_Settle(materials, r1, r4, positions_)) return false;
   Working_Matrices& w = memo_.At(model_.Return_Data()).working;
   if (!w.St) w = Adjust_Returns(materials, r1, r4, positions_);
   Install_Copy(Class_Kind::State, *w.St);
   Install_Copy(Class_Kind::Yield_Iron, *w.Yf);
   Install_Copy(Class_Kind::Yield_Slag, *w.Ys);
   Install_Copy(Class_Kind::Yield_Gas, *w.Yg);
-  Programme_Inputs in = Inputs();
-  in.memo = &memo_;
-  return build(in);
+  return true;
 }
 
-Solution Charge_Run::Solve(const Build_Function& build) {
+Programme_Inputs Charge_Run::Memo_Inputs() {
+  Programme_Inputs in = Inputs();
+  in.memo = &memo_;
+  return in;
+}
+
+std::unique_ptr<Charge_Programme> Charge_Run::Build(const Build_Function& build) {
+  return Install_Working() ? build(Memo_Inputs()) : nullptr;
+}
+
+Solution Charge_Run::Solve_Programme(Charge_Programme& p) {
   Solution s;
-  auto programme = Build(build);
-  if (!programme) {
-    s.outcome.returns_diverge = true;
-    return s;
-  }
   std::int16_t code = 0;
   if (!warm_starts_) series_.Forget();
-  s.x = series_.Solve(programme->A, programme->c, programme->b, programme->n_eq, code);
+  s.x = series_.Solve(p.A, p.c, p.b, p.n_eq, code);
   s.outcome.code = code;
   if (code != 0) s.x.reset();
   s.c = std::make_unique<Vect_Reel>();
-  s.c->Assign(programme->c);
+  s.c->Assign(p.c);
+  return s;
+}
+
+Solution Charge_Run::Solve(const Build_Function& build) {
+  auto programme = Build(build);
+  if (!programme) return Diverged();
+  Solution s = Solve_Programme(*programme);
   Install_Base(false);
   return s;
 }
 
+Solution Charge_Run::Solve_Pivot(int free, const Vect_Reel& q) {
+  // Changed in place, the kept programme reads no working matrix.
+  const bool refix = Pivot_Refixable(Memo_Inputs(), free);
+  if (!refix && !Install_Working()) return Diverged();
+  Solution s = Solve_Programme(*Kept_Pivot_Programme(Memo_Inputs(), free, q));
+  if (!refix) Install_Base(false);
+  return s;
+}
+
 std::unique_ptr<Charge_Programme> Charge_Run::Rebuild(const Build_Function& build) {
-  memo_.Forget();
   auto programme = Build(build);
-  memo_.Forget();
   Install_Base(false);
   return programme;
 }

@@ -65,17 +65,20 @@ class Charge_Run {
 
   // The programme at the study's current returns rate: the returns adjustment installs the
   // working state and yields, then `build` makes the programme, reusing what the run's
-  // earlier programmes built at the same returns data (the study's other data stay as
-  // Prepare found them). Null when the returns cannot settle at that rate.
+  // earlier programmes built from the same returns data and study numbers. Null when the
+  // returns cannot settle at that rate.
   std::unique_ptr<Charge_Programme> Build(const Build_Function& build);
   // One solve: Build, Simplexe, and the base matrices take their places again. Each solve
   // starts from the optimal basis of the run's previous one when that is still a feasible
   // basis (the solves of a run are neighbours), unless warm starts are off.
   Solution Solve(const Build_Function& build);
   void Set_Warm_Starts(bool on) { warm_starts_ = on; }
-  // Build from the study as it stands (which may have changed since the run's solves: what
-  // they shared is forgotten), then the base matrices take their places again: the programme
-  // alone.
+  // Solve(BuildPivotProgramme(in, free, q)), the programme kept by the run per returns data
+  // and changed in place from one solve to the next.
+  Solution Solve_Pivot(int free, const Vect_Reel& q);
+  // Build from the study's numbers as they stand, which may have changed since the run's
+  // solves (the materials and their data stay as Prepare found them), then the base matrices
+  // take their places again: the programme alone.
   std::unique_ptr<Charge_Programme> Rebuild(const Build_Function& build);
   // The optimal basis, dual values and reduced costs of the last solve; empty when it failed.
   const Simplex_Optimum& Last_Optimum() const { return series_.Optimum(); }
@@ -105,6 +108,11 @@ class Charge_Run {
 
  private:
   void Map_Selection();
+  // The working state and yields at the study's returns data in the database's working
+  // places; false when the returns cannot settle.
+  bool Install_Working();
+  Programme_Inputs Memo_Inputs();
+  Solution Solve_Programme(Charge_Programme& p);
   void Install_Base(bool with_dissociation);
   void Install_Copy(Class_Kind kind, const Mat_Reel& m);
 

@@ -10,19 +10,18 @@
 namespace meltora {
 namespace {
 
-// The top gas of the bed x.
-void Top_Gas(const Result_Inputs& in, const Vect_Reel& x, Vect_Reel& gases) {
-  Bed_Results r;
+// The top gas of the bed x, into gases; r holds the results it is computed with.
+void Top_Gas(const Result_Inputs& in, const Vect_Reel& x, Bed_Results& r, Vect_Reel& gases) {
   Calc_Fonte(in, x, r);
-  Calc_Gaz(in, x, r);
+  Top_Gas_Masses(in, x, r);
   gases.Assign(r.Gt);
 }
 
 // The top gas of the empty bed, which every column's gas is counted from.
-void Empty_Bed_Gas(const Result_Inputs& in, Vect_Reel& none) {
+void Empty_Bed_Gas(const Result_Inputs& in, Bed_Results& r, Vect_Reel& none) {
   Vect_Reel x;
   x.SetCount(in.run->Count() + 4);
-  Top_Gas(in, x, none);
+  Top_Gas(in, x, r, none);
 }
 
 }  // namespace
@@ -45,10 +44,11 @@ std::unique_ptr<Vect_Reel> Column_Costs(const Result_Inputs& in) {
   Vect_Reel x;
   x.SetCount(n_mat + 4);
   Vect_Reel none, gases;
-  Empty_Bed_Gas(in, none);
+  Bed_Results r;
+  Empty_Bed_Gas(in, r, none);
   for (int j = 1; j <= n_mat + 3; ++j) {
     x.Put(j, 1.0);
-    Top_Gas(in, x, gases);
+    Top_Gas(in, x, r, gases);
     x.Put(j, 0.0);
     for (int g = 1; g <= gases.GetCount(); ++g) gases.Add(g, -none.Get(g));
     c->Add(j, Top_Gas_Cost(prices, *in.thermo, gases));
@@ -58,7 +58,8 @@ std::unique_ptr<Vect_Reel> Column_Costs(const Result_Inputs& in) {
 
 double Objective_Constant(const Result_Inputs& in) {
   Vect_Reel none;
-  Empty_Bed_Gas(in, none);
+  Bed_Results r;
+  Empty_Bed_Gas(in, r, none);
   return Top_Gas_Cost(Valuation_Of(*in.model), *in.thermo, none);
 }
 

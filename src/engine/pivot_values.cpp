@@ -182,9 +182,7 @@ Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out, Bed_Insight* ins
     if (bed.Get(i) < kPresent) bed.Put(i, kPresent);
   }
 
-  const Vect_Reel& fixed = bed;
-  s = run.Solve(
-      [k0, &fixed](const Programme_Inputs& in) { return BuildPivotProgramme(in, k0, fixed); });
+  s = run.Solve_Pivot(k0, bed);
   if (!s.outcome.Solved()) return Failed(Pivot_Search::Practical, s.outcome);
   Bed_Results iron;
   Iron_Of(run, *s.x, iron);
@@ -196,8 +194,7 @@ Pivot_Outcome Pivot_Values(Charge_Run& run, Pivot_Results& out, Bed_Insight* ins
     const double delta = out.Piv_Lits.Get(j, 1) > kPresent ? -kChange : kChange;
     for (int i = 1; i <= M; ++i) q.Put(i, out.Piv_Lits.Get(i, 1) / (1.0 + delta));
     rate.Set(r1 / (1.0 + delta));
-    Solution change =
-        run.Solve([j, &q](const Programme_Inputs& in) { return BuildPivotProgramme(in, j, q); });
+    Solution change = run.Solve_Pivot(j, q);
     if (change.outcome.Solved()) {
       Iron_Of(run, *change.x, iron);
       table.Store(j + 1, *Derivative(*change.x, out.Piv_Lits, delta),

@@ -4,11 +4,20 @@
 
 namespace meltora {
 
-Programme_Memo::Entry& Programme_Memo::At(const Vect_Reel& returns) {
-  std::vector<std::uint64_t> key(static_cast<std::size_t>(returns.GetCount()));
-  for (int i = 1; i <= returns.GetCount(); ++i) {
-    key[static_cast<std::size_t>(i - 1)] = std::bit_cast<std::uint64_t>(returns.Get(i));
+Study_Key Key_Of(std::initializer_list<double> values,
+                 std::initializer_list<const Vect_Reel*> vectors) {
+  Study_Key key;
+  for (double v : values) key.push_back(std::bit_cast<std::uint64_t>(v));
+  for (const Vect_Reel* vector : vectors) {
+    // The count first, so that no two lists of vectors give the same key.
+    key.push_back(static_cast<std::uint64_t>(vector->GetCount()));
+    for (double v : vector->Elements()) key.push_back(std::bit_cast<std::uint64_t>(v));
   }
+  return key;
+}
+
+Programme_Memo::Entry& Programme_Memo::At(const Vect_Reel& returns) {
+  Study_Key key = Key_Of({}, {&returns});
   for (auto& [k, entry] : entries_) {
     if (k == key) return entry;
   }

@@ -32,11 +32,22 @@ void To_Gas(const Thermo_Base& thermo, int e, double m, Bed_Results& out) {
   }
 }
 
+// A material that the bed charges: its quantity, composition and yields (to the iron, the
+// slag or the gas).
+struct Charged_Material {
+  double x;
+  const double* w;  // by element, from 0
+  const double* y;
+};
+
 // The materials that the bed X charges: a material at 0 adds nothing to the sums below.
-std::vector<int> Charged(const Run_Materials& run, const Vect_Reel& X) {
-  std::vector<int> charged;
+std::vector<Charged_Material> Charged(const Run_Materials& run, const Vect_Reel& X,
+                                      const Mat_Reel& yields) {
+  std::vector<Charged_Material> charged;
   for (int j = 1; j <= run.Count(); ++j) {
-    if (X.Get(j) != 0.0) charged.push_back(j);
+    if (X.Get(j) == 0.0) continue;
+    charged.push_back(
+        {X.Get(j), Composition(run, j).Elements().data(), yields.Column(j).Elements().data()});
   }
   return charged;
 }
@@ -54,10 +65,10 @@ void Calc_Fonte(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const double R1 = ret.Get(1), R2 = ret.Get(2), R3 = ret.Get(3), R4 = ret.Get(4);
   const Bed_Positions p = Find_Bed_Positions(th);
   const int n = th.Elt_Count();
-  const std::vector<int> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Yf);
   auto iron_from_materials = [&](int e) {
     double s = 0.0;
-    for (int j : charged) s += X.Get(j) * run.Yf.Get(e, j) * Composition(run, j).Get(e);
+    for (const Charged_Material& m : charged) s += m.x * m.y[e - 1] * m.w[e - 1];
     return s;
   };
   out.P.SetCount(n);
@@ -82,12 +93,12 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
   const double R1 = in.model->Return_Data().Get(1);
   const Bed_Positions p = Find_Bed_Positions(th);
   const Vect_Reel& mo = th.Elt_Oxide_Ratio();
-  const std::vector<int> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Ys);
   out.S.SetCount(th.Elt_Count());
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
     double s = R1 * out.Q.Get(e) * run.RYs.Get(e);
-    for (int j : charged) s += X.Get(j) * Composition(run, j).Get(e) * run.Ys.Get(e, j);
+    for (const Charged_Material& m : charged) s += m.x * m.w[e - 1] * m.y[e - 1];
     out.S.Put(e, s / mo.Get(e));
   }
   out.Basicity = Indice_Basicite(th, out.S);
@@ -101,7 +112,7 @@ double Indice_Basicite(const Thermo_Base& thermo, const Vect_Reel& S) {
   return (slag("Ca") + slag("Mn") + slag("Mg")) / acid;
 }
 
-void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
+void Top_Gas_Masses(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const Thermo_Base& th = *in.thermo;
   const Run_Materials& run = *in.run;
   const double R1 = in.model->Return_Data().Get(1);
@@ -109,11 +120,11 @@ void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   const int n_mat = run.Count();
   out.Gt.SetCount(th.Gas_Count());
   out.Go.SetCount(th.Elt_Count());
-  const std::vector<int> charged = Charged(run, X);
+  const std::vector<Charged_Material> charged = Charged(run, X, run.Yg);
   for (int e = 1; e <= th.Elt_Count(); ++e) {
     if (e == p.O || e == p.C) continue;
-    for (int j : charged) {
-      To_Gas(th, e, X.Get(j) * Composition(run, j).Get(e) * run.Yg.Get(e, j), out);
+    for (const Charged_Material& m : charged) {
+      To_Gas(th, e, m.x * m.w[e - 1] * m.y[e - 1], out);
     }
     To_Gas(th, e, R1 * out.Q.Get(e) * run.RYg.Get(e), out);
   }
@@ -124,6 +135,11 @@ void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
   out.Gt.Put(p.N2, blast * Blast_N2());
   out.Gt.Add(p.H2O, blast * Blast_H2O() * kBlastWaterKept);
   out.Gt.Add(p.H2, blast * Blast_H2O() * (1.0 - kBlastWaterKept) * kHydrogenPerWater);
+}
+
+void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out) {
+  Top_Gas_Masses(in, X, out);
+  const Thermo_Base& th = *in.thermo;
   Mol_Fractions mol = MolFrac(out.Gt, th.Gas_Molar_Mass());
   out.GtFrac.Assign(*mol.fractions);
   out.Vt = mol.volume;

@@ -23,7 +23,9 @@ void Calc_Laitier(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out)
 // (CaO + MnO + MgO) / (SiO2 + Al2O3) of the slag S; 0 when the slag holds no silica or
 // alumina, the index being undefined then. An element the database lacks counts 0.
 double Indice_Basicite(const Thermo_Base& thermo, const Vect_Reel& S);
-// Gt, Go, GtFrac, Vt and Rho_t; needs Q.
+// Gt and Go, the masses of the top gas and its dust; needs Q.
+void Top_Gas_Masses(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out);
+// Top_Gas_Masses, then GtFrac, Vt and Rho_t.
 void Calc_Gaz(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out);
 // Gb, Mb, GbFrac and Rho_b.
 void Calc_Vent(const Result_Inputs& in, const Vect_Reel& X, Bed_Results& out);

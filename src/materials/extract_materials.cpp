@@ -87,22 +87,16 @@ struct Pending_Name {
   std::string key;  // trimmed
 };
 
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  for (char& ch : folded) ch = Upper_Ansi(ch);
-  return folded;
-}
-
 // A base's names folded to upper case once, so that each look-up of a study's name is a plain
 // substring search: the first name that holds the key, as Find_Substring without case.
 class Folded_Names {
  public:
   explicit Folded_Names(const Name_List& names) {
-    for (int i = 1; i <= names.GetCount(); ++i) names_.push_back(Folded(names.Get(i)));
+    for (int i = 1; i <= names.GetCount(); ++i) names_.push_back(Folded_Text(names.Get(i)));
   }
   // 1-based; 0 when no name holds key.
   int Find(const std::string& key) const {
-    const std::string folded = Folded(key);
+    const std::string folded = Folded_Text(key);
     for (std::size_t i = 0; i < names_.size(); ++i) {
       if (names_[i].find(folded) != std::string::npos) return static_cast<int>(i) + 1;
     }

@@ -1,8 +1,10 @@
 #include "project/project_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/matrices.h"
@@ -108,13 +110,6 @@ std::unique_ptr<Vect_Reel> Vector_Of(const std::vector<double>& values) {
 // The name held by a line after `skip` characters.
 std::string Name_After(std::string_view line, std::size_t skip) {
   return Study_Name(line.substr(std::min(skip, line.size())));
-}
-
-int Find_Study_Name(const Name_List& base, const std::string& name) {
-  for (int j = 1; j <= base.GetCount(); ++j) {
-    if (Study_Name(base.Get(j)) == name) return j;
-  }
-  return 0;
 }
 
 double Word_From_End(std::string_view line, int k, double fallback) {
@@ -242,11 +237,17 @@ std::string Study_Name(std::string_view name) {
 
 void Count_Categories(const Name_List& names, const Base_Names& bases, Vect_Ent& counts) {
   counts.SetCount(3);
+  // Each base's names as a study reads them back.
+  std::array<std::unordered_set<std::string>, 3> held;
   const Name_List* lists[] = {bases.scrap, bases.pig_iron, bases.additions};
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    if (lists[k] == nullptr) continue;
+    for (int j = 1; j <= lists[k]->GetCount(); ++j) held[k].insert(Study_Name(lists[k]->Get(j)));
+  }
   for (int i = 1; i <= names.GetCount(); ++i) {
-    for (int k = 0; k < 3; ++k) {
-      if (lists[k] != nullptr && Find_Study_Name(*lists[k], names.Get(i)) > 0) {
-        counts.Add(k + 1, 1);
+    for (std::size_t k = 0; k < held.size(); ++k) {
+      if (held[k].contains(names.Get(i))) {
+        counts.Add(static_cast<int>(k) + 1, 1);
         break;
       }
     }

@@ -343,12 +343,9 @@ class Checker {
   // study's name (any case): it must be that very name.
   void Check_Name(std::int32_t n, std::string_view key, const std::string& name) {
     std::vector<std::string> holders;
-    for (const Name_List* names : {bases_.scrap, bases_.pig_iron, bases_.additions}) {
-      if (names == nullptr) continue;
-      for (int i = 1; i <= names->GetCount(); ++i) {
-        const std::string entry = Trimmed(names->Get(i));
-        if (Str_Pos(entry, name, true) >= 0) holders.push_back(entry);
-      }
+    const std::string folded = Folded_Text(name);
+    for (const Base_Entry& entry : Base_Entries()) {
+      if (entry.folded.find(folded) != std::string::npos) holders.push_back(entry.name);
     }
     if (holders.empty()) {
       if (bases_.scrap != nullptr || bases_.pig_iron != nullptr || bases_.additions != nullptr) {
@@ -432,7 +429,28 @@ class Checker {
   }
 
   const Line_List& text_;
+  // The bases' names, trimmed, each with its folded form, in the order of the bases.
+  struct Base_Entry {
+    std::string name;
+    std::string folded;
+  };
+  const std::vector<Base_Entry>& Base_Entries() {
+    if (!entries_) {
+      entries_.emplace();
+      for (const Name_List* names : {bases_.scrap, bases_.pig_iron, bases_.additions}) {
+        if (names == nullptr) continue;
+        for (int i = 1; i <= names->GetCount(); ++i) {
+          std::string entry = Trimmed(names->Get(i));
+          std::string folded = Folded_Text(entry);
+          entries_->push_back({std::move(entry), std::move(folded)});
+        }
+      }
+    }
+    return *entries_;
+  }
+
   const Base_Names& bases_;
+  std::optional<std::vector<Base_Entry>> entries_;
   Study_Check check_;
   std::map<std::string, double, std::less<>> values_;
   std::map<std::string, std::int32_t, std::less<>> lines_;

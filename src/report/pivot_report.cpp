@@ -69,12 +69,13 @@ void Out_Pivot(Report_Writer& w, const Pivot_Table& t, const Pivot_Report_Input&
   // explains it.
   const bool limits = in.reference != nullptr && in.reference->valid && w.Has_Key("$_77");
   w.Copy("$_Ins");
+  const std::string no_change = Cell("_");
   int j = 0;
   for (const Pivot_Row& row : t.rows) {
     ++j;
     std::string line =
         "  " + Fit(labels.Get(row.category) + row.name, 29, 0) + Fit(Num(row.price, 6, 0), 12, 2);
-    for (double v : row.changes) line += std::abs(v) <= kNoQuantity ? Cell("_") : Value_Cell(v);
+    for (double v : row.changes) line += std::abs(v) <= kNoQuantity ? no_change : Value_Cell(v);
     if (limits) {
       bool open = false;
       const double limit = Price_Limit(*in.reference, j, open);

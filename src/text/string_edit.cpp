@@ -1,6 +1,7 @@
 #include "text/string_edit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace meltora {
 
@@ -63,8 +64,8 @@ void Pad_Align(std::string& s, int width, int mode) {
       if (before + n > width) s.resize(static_cast<std::size_t>(width - before));
       break;
   }
-  s.insert(0, Fill_Spaces(before));
-  s.append(Fill_Spaces(width - static_cast<int>(s.size())));
+  s.insert(0, static_cast<std::size_t>(before), ' ');
+  s.append(static_cast<std::size_t>(width - static_cast<int>(s.size())), ' ');
 }
 
 void Comma_To_Point(std::string& s) {
@@ -92,11 +93,31 @@ char Upper_Ansi(char c) {
 
 namespace {
 
+// Upper_Ansi of every byte.
+const std::array<char, 256>& Upper_Table() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = Upper_Ansi(static_cast<char>(c));
+    return t;
+  }();
+  return table;
+}
+
 bool Same_Char(char a, char b, bool ignore_case) {
-  return a == b || (ignore_case && Upper_Ansi(a) == Upper_Ansi(b));
+  if (a == b) return true;
+  if (!ignore_case) return false;
+  const auto& upper = Upper_Table();
+  return upper[static_cast<unsigned char>(a)] == upper[static_cast<unsigned char>(b)];
 }
 
 }  // namespace
+
+std::string Folded_Text(std::string_view text) {
+  std::string folded(text);
+  const auto& upper = Upper_Table();
+  for (char& ch : folded) ch = upper[static_cast<unsigned char>(ch)];
+  return folded;
+}
 
 bool Same_Text(std::string_view a, std::string_view b, bool ignore_case) {
   return a.size() == b.size() &&
@@ -106,6 +127,10 @@ bool Same_Text(std::string_view a, std::string_view b, bool ignore_case) {
 
 int Str_Pos(std::string_view text, std::string_view key, bool ignore_case) {
   if (key.empty()) return 0;
+  if (!ignore_case) {
+    const std::size_t hit = text.find(key);
+    return hit == std::string_view::npos ? -1 : static_cast<int>(hit);
+  }
   const auto hit =
       std::search(text.begin(), text.end(), key.begin(), key.end(),
                   [ignore_case](char x, char y) { return Same_Char(x, y, ignore_case); });

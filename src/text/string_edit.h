@@ -33,6 +33,9 @@ void Comma_To_Point(std::string& s);
 
 // The upper-case form of a Windows-1252 character (accented letters included).
 char Upper_Ansi(char c);
+// The text with each character in its upper-case form: a folded text holds a folded key where
+// Str_Pos without regard to case finds the key in the text.
+std::string Folded_Text(std::string_view text);
 // The whole texts are equal, exactly or without regard to case.
 bool Same_Text(std::string_view a, std::string_view b, bool ignore_case);
 // Position of the first occurrence of key in text; 0 for an empty key, -1 when there is none.

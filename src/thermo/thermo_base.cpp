@@ -34,6 +34,17 @@ bool Thermo_Base::Bind_Thermo(std::unique_ptr<Thermo_Data> data) {
   positions_.Fe = names.Find_Name("Fe", true);
   positions_.X = names.Find_Name("X_?", true);
   positions_.H = names.Find_Name("H", true);
+  positions_.Al = names.Find_Name("Al", true);
+  positions_.Ca = names.Find_Name("Ca", true);
+  positions_.Mn = names.Find_Name("Mn", true);
+  positions_.Mg = names.Find_Name("Mg", true);
+  const Name_List& gases = *items_.Gas_Names;
+  positions_.O2 = gases.Find_Name("O2", true);
+  positions_.N2 = gases.Find_Name("N2", true);
+  positions_.H2O = gases.Find_Name("H2O", true);
+  positions_.H2 = gases.Find_Name("H2", true);
+  positions_.CO = gases.Find_Name("CO", true);
+  positions_.CO2 = gases.Find_Name("CO2", true);
   return true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace meltora {
 
-// Positions in Elt_Names of the elements the engine looks up by name; 0 when absent.
+// Positions in Elt_Names of the elements, and in Gas_Names of the gases, that the engine
+// looks up by name (without regard to case); 0 when absent.
 struct Engine_Elements {
   int C = 0;
   int Si = 0;
@@ -16,6 +17,8 @@ struct Engine_Elements {
   int Fe = 0;
   int X = 0;  // "X_?"
   int H = 0;
+  int Al = 0, Ca = 0, Mn = 0, Mg = 0;
+  int O2 = 0, N2 = 0, H2O = 0, H2 = 0, CO = 0, CO2 = 0;
 };
 
 class Thermo_Base {

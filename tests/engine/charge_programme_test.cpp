@@ -9,6 +9,7 @@
 
 #include "engine/dilution.h"
 #include "engine/engine_fixture.h"
+#include "engine/programme_memo.h"
 #include "engine/simplexe.h"
 #include "support/temp_dir.h"
 #include "thermo/blast_air.h"
@@ -316,6 +317,39 @@ TEST(PivotProgramme, FixesEveryMetallicMaterialButTheFreeOne) {
   }
   bed.model->Quality_Data().Put(1, -1);
   EXPECT_EQ(BuildPivotProgramme(bed.Inputs(), 2, q)->n_eq, 6 + 3);
+}
+
+TEST(PivotProgramme, TheKeptProgrammeChangedInPlaceIsTheOneBuiltAfresh) {
+  Small_Bed bed;
+  Programme_Memo memo;
+  Programme_Inputs in = bed.Inputs();
+  in.memo = &memo;
+  const Vect_Reel q1{0.1, 0.05, 0.5, 0.15, 0.01, 1.3, 0.2, 0.3, 0.4};
+  const Vect_Reel q2{0.2, 0.07, 0.4, 0.15, 0.01, 1.3, 0.2, 0.3, 0.4};
+  // Free material after free material, both ways and back; 0 frees none (all fixed).
+  const struct {
+    int free;
+    const Vect_Reel& q;
+    bool in_place;
+  } steps[] = {{1, q1, false}, {3, q2, true},  {2, q1, true}, {1, q2, true},
+               {0, q1, false}, {2, q2, false}, {2, q1, true}};
+  const Charge_Programme* kept = nullptr;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.free);
+    EXPECT_EQ(Pivot_Refixable(in, step.free), step.in_place);
+    const Charge_Programme* p = Kept_Pivot_Programme(in, step.free, step.q);
+    ASSERT_NE(p, nullptr);
+    if (step.in_place) {
+      EXPECT_EQ(p, kept);
+    }
+    kept = p;
+    Expect_Same_Programme(*p, *BuildPivotProgramme(bed.Inputs(), step.free, step.q));
+  }
+  // Another returns rate keeps its own programme.
+  bed.model->Return_Data().Put(1, 0.25);
+  EXPECT_FALSE(Pivot_Refixable(in, 1));
+  Expect_Same_Programme(*Kept_Pivot_Programme(in, 1, q1),
+                        *BuildPivotProgramme(bed.Inputs(), 1, q1));
 }
 
 TEST(ChargeProgramme, PricesAndBoundsFollowTheMaterialsPlacesInTheStudy) {

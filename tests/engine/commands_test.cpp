@@ -335,5 +335,60 @@ TEST_F(Commands, ARunAgainOnChangedDataGivesWhatAFreshRunGives) {
   Expect_Class_Matrices_Restored();
 }
 
+// A run keeps its programmes' shared rows and costs with the study numbers they were made
+// from: after any of those numbers changed, a rebuild and a pivot solve give what a fresh run
+// gives, bit for bit.
+TEST_F(Commands, KeptRowsAndCostsServeOnlyTheStudyNumbersTheyWereMadeFrom) {
+  const struct {
+    const char* what;
+    void (*change)(Project_Model&);
+  } changes[] = {
+      {"carbon target",
+       [](Project_Model& m) { m.Set_Targets(m.Carbon_Target() + 1e-3, m.Silicon_Target()); }},
+      {"silicon target",
+       [](Project_Model& m) { m.Set_Targets(m.Carbon_Target(), m.Silicon_Target() + 1e-3); }},
+      {"combustion index",
+       [](Project_Model& m) { m.Comb_Data().Put(1, m.Comb_Data().Get(1) * 0.9); }},
+      {"heat losses", [](Project_Model& m) { m.Comb_Data().Put(3, m.Comb_Data().Get(3) * 1.1); }},
+      {"production", [](Project_Model& m) { m.Gen_Data().Put(7, m.Gen_Data().Get(7) * 1.2); }},
+      {"basicity",
+       [](Project_Model& m) { m.Quality_Data().Put(1, m.Quality_Data().Get(1) + 0.1); }},
+      {"price", [](Project_Model& m) { m.Price_Data().Put(2, m.Price_Data().Get(2) * 0.8); }},
+      {"top gas price",
+       [](Project_Model& m) {
+         Vect_Reel& p = m.Price_Data();
+         p.Put(p.GetCount(), p.Get(p.GetCount()) + 5.0);
+       }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    const auto model = Study("GS_VC_O2.D");
+    Charge_Run reused(Sources(), *model);
+    reused.Set_Warm_Starts(false);
+    ASSERT_TRUE(reused.Prepare().Solved());
+    const Solution reference = reused.Solve(BuildProgramme);
+    ASSERT_TRUE(reference.outcome.Solved());
+    const Vect_Reel& q = *reference.x;
+    ASSERT_TRUE(reused.Solve_Pivot(1, q).outcome.Solved());
+
+    c.change(*model);
+    const auto again = reused.Rebuild(BuildProgramme);
+    const Solution pivot_again = reused.Solve_Pivot(2, q);
+    Charge_Run fresh(Sources(), *model);
+    fresh.Set_Warm_Starts(false);
+    ASSERT_TRUE(fresh.Prepare().Solved());
+    const auto expected = fresh.Rebuild(BuildProgramme);
+    const Solution pivot_expected = fresh.Solve_Pivot(2, q);
+    ASSERT_TRUE(again && expected);
+    Expect_Same_Programme(*again, *expected);
+    ASSERT_EQ(pivot_again.outcome.Solved(), pivot_expected.outcome.Solved());
+    EXPECT_EQ(pivot_again.c->Elements(), pivot_expected.c->Elements());
+    if (pivot_expected.outcome.Solved()) {
+      EXPECT_EQ(pivot_again.x->Elements(), pivot_expected.x->Elements());
+    }
+  }
+  Expect_Class_Matrices_Restored();
+}
+
 }  // namespace
 }  // namespace meltora

@@ -349,4 +349,17 @@ Result_Inputs Small_Bed::Results() const {
   return {thermo.get(), model.get(), &run};
 }
 
+void Expect_Same_Programme(const Charge_Programme& a, const Charge_Programme& b) {
+  EXPECT_EQ(a.names.rows, b.names.rows);
+  EXPECT_EQ(a.names.columns, b.names.columns);
+  EXPECT_EQ(a.n_eq, b.n_eq);
+  EXPECT_EQ(a.b.Elements(), b.b.Elements());
+  EXPECT_EQ(a.c.Elements(), b.c.Elements());
+  ASSERT_EQ(a.A.GetRows(), b.A.GetRows());
+  ASSERT_EQ(a.A.GetCols(), b.A.GetCols());
+  for (int j = 1; j <= a.A.GetCols(); ++j) {
+    EXPECT_EQ(a.A.Column(j).Elements(), b.A.Column(j).Elements()) << "column " << j;
+  }
+}
+
 }  // namespace meltora::testing

@@ -62,6 +62,9 @@ double Glpk_Optimum(const std::string& native_path);
 // GLPK's optimal solution of an LP file, one value per column; empty when it finds none.
 std::vector<double> Glpk_Solution(const std::string& native_path);
 
+// Expects the two programmes to hold the same numbers and names, bit for bit.
+void Expect_Same_Programme(const Charge_Programme& a, const Charge_Programme& b);
+
 // The small study with hand-set per-material data (these matrices also serve as the working
 // ones) and enthalpies.
 struct Small_Bed {
