@@ -59,8 +59,8 @@ TEST_F(RecordedResults, BedsAndPivotValuesOfTheExamplesAreUnchanged) {
     const Computed now = Compute(recorded.study);
     Expect_Close(now.bed, recorded.bed, "bed", 1e-9);
     // A pivot value divides differences of beds by the change of 1e-6, which lifts the
-    // rounding of the solves (some 1e-15 of a bed) to some 1e-9 of the value.
-    Expect_Close(now.pivot, recorded.pivot, "pivot value", 1e-8);
+    // rounding of the solves (some 1e-15 of a bed) to some 1e-10 of the value.
+    Expect_Close(now.pivot, recorded.pivot, "pivot value", 1e-9);
   }
 }
 
