@@ -20,7 +20,7 @@ namespace meltora {
 namespace {
 
 constexpr int kLabelWidth = 34;
-constexpr int kValueWidth = 12;
+constexpr int kValueWidth = 13;  // "sans solution" whole
 const char* const kIronElements[] = {"Fe", "C", "Si", "S", "Mn", "Cr", "Cu", "Sn", "P"};
 
 int Fail(const std::string& utf8_text, int status = kExitFailure) {

@@ -43,12 +43,14 @@ std::string Change_Text(const Bed_Change& c, const std::string& unit) {
 std::string Table(const Sweep_Result& r, const std::string& axis_label, const std::string& unit) {
   const std::vector<std::size_t> used = Swept_Materials(r);
   const Bed_Values* any = First_Values(r);
-  std::vector<int> widths(3 + used.size(), kWidth);
-  Text_Table table(widths);
+  // A material's column is as wide as its name.
+  std::vector<int> widths(3, kWidth);
   std::vector<std::string> head = {axis_label, "Coût total", "Matières"};
   for (std::size_t j : used) {
-    head.push_back(Utf8_Cut(Utf8(Trimmed(any->materials[j].name)), kWidth));
+    head.push_back(Utf8(Trimmed(any->materials[j].name)));
+    widths.push_back(std::max(kWidth, Utf8_Length(head.back())));
   }
+  Text_Table table(widths);
   table.Row(head);
   std::vector<std::string> units = {unit, "", ""};
   if (any) {

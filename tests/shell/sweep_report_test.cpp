@@ -82,6 +82,7 @@ TEST(Sweep_Report, AChangeNamesTheMaterialsThatEnterOrLeaveHoweverLittleTheyWeig
   EXPECT_NE(text.find("      Ferro-silicium 0.0 -> 0.0 kg (entre dans le lit)"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("\n      Coke"), std::string::npos) << "the coke does not move";
+  EXPECT_NE(text.find(" Ferro-silicium\n"), std::string::npos) << "a long name whole: " << text;
   // The columns: every material used at some point, Ferro-silicium at the second one only.
   EXPECT_EQ(Swept_Materials(result), (std::vector<std::size_t>{0, 1, 2}));
 }
