@@ -13,6 +13,7 @@
 #include "shell/study_runs.h"
 #include "shell/study_sweep.h"
 #include "shell/sweep_report.h"
+#include "shell/sweep_request.h"
 #include "text/string_edit.h"
 #include "text/text_table.h"
 
@@ -144,17 +145,22 @@ std::unique_ptr<Project_Model> Study_Model(Main_Win& win, const std::string& utf
 
 }  // namespace
 
-bool Parse_Sweep_Range(const std::string& text, Sweep_Range& range) {
+bool Parse_Sweep_Range(const std::string& text, Sweep_Range& range, std::string& reason) {
   std::array<std::string, 3> bounds;
   std::size_t from = 0;
   for (std::size_t k = 0; k < bounds.size(); ++k) {
     const std::size_t colon = k < 2 ? text.find(':', from) : text.size();
-    if (colon == std::string::npos) return false;
+    if (colon == std::string::npos) {
+      reason = "DE:A:PAS attendu";
+      return false;
+    }
     bounds[k] = text.substr(from, colon - from);
     from = colon + 1;
   }
   int field = 0;
-  return Read_Sweep_Range(bounds, range, field) == Range_Fault::None;
+  const Range_Fault fault = Read_Sweep_Range(bounds, range, field);
+  reason = Utf8(Range_Fault_Text(fault, field, bounds, range));
+  return fault == Range_Fault::None;
 }
 
 int Compare_Studies(Main_Win& win, const Cli_Options& options) {
@@ -178,8 +184,9 @@ int Compare_Studies(Main_Win& win, const Cli_Options& options) {
 
 int Sweep_Study_Command(Main_Win& win, const Cli_Options& options) {
   Sweep_Request request;
-  if (!Parse_Sweep_Range(options.sweep_range, request.range)) {
-    return Fail("plage " + options.sweep_range + " : DE:A:PAS, DE <= A, PAS > 0", kExitUsage);
+  std::string reason;
+  if (!Parse_Sweep_Range(options.sweep_range, request.range, reason)) {
+    return Fail("plage " + options.sweep_range + " : " + reason, kExitUsage);
   }
   if (options.sweep_kind == "target") {
     const std::string& t = options.sweep_name;

@@ -14,9 +14,9 @@ int Compare_Studies(Main_Win& win, const Cli_Options& options);
 // then where the bed changes. The exit status.
 int Sweep_Study_Command(Main_Win& win, const Cli_Options& options);
 
-// "FROM:TO:STEP", with "." or "," as decimal point; false unless FROM <= TO, STEP > 0 and at
-// most kMaxSweepPoints points.
+// "FROM:TO:STEP", with "." or "," as decimal point; false, with the reason (UTF-8), unless
+// FROM <= TO, STEP > 0 and at most kMaxSweepPoints points.
 struct Sweep_Range;
-bool Parse_Sweep_Range(const std::string& text, Sweep_Range& range);
+bool Parse_Sweep_Range(const std::string& text, Sweep_Range& range, std::string& reason);
 
 }  // namespace meltora

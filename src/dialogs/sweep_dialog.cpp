@@ -1,7 +1,6 @@
 #include "dialogs/sweep_dialog.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "dialogs/price_dialog.h"
 #include "platform/encoding.h"
@@ -20,15 +19,6 @@ constexpr int kList = 1;
 constexpr int kFirstUnit = 4;  // edits 4 to 6: the unit beside from, to and step
 constexpr int kEditLen = 24;
 constexpr int kOfferedSteps = 8;
-const char* const kBoundNames[] = {"De", "A", "Pas"};
-
-// A number as a user would type it: the shortest form that reads back as the same value, to
-// ten digits.
-std::string Number_Text(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", x);
-  return buffer;
-}
 
 // The largest 1, 2 or 5 times a power of ten up to x (x > 0).
 double Round_Step(double x) {
@@ -43,30 +33,6 @@ double Round_Step(double x) {
 Sweep_Range Range_Around(double value, double step) {
   const double from = std::max(0.0, (std::round(value / step) - kOfferedSteps / 2) * step);
   return {from, from + kOfferedSteps * step, step};
-}
-
-std::string Range_Reason(Range_Fault fault, int field, const std::array<std::string, 3>& bounds,
-                         const Sweep_Range& range) {
-  switch (fault) {
-    case Range_Fault::None:
-      break;
-    case Range_Fault::Not_A_Number:
-      return Ansi("La valeur « ") + kBoundNames[field] + Ansi(" » n'est pas un nombre : « ") +
-             Trimmed(bounds[static_cast<std::size_t>(field)]) + Ansi(" ».");
-    case Range_Fault::Step_Not_Positive:
-      return Ansi("Le pas doit être supérieur à 0.");
-    case Range_Fault::From_Above_To:
-      return Ansi("La valeur « De » (") + Number_Text(range.from) +
-             Ansi(") doit être inférieure ou égale à la valeur « A » (") + Number_Text(range.to) +
-             ").";
-    case Range_Fault::Too_Many_Points: {
-      char points[32];
-      std::snprintf(points, sizeof points, "%.0f", Sweep_Points(range));
-      return Ansi("La plage compte ") + points + Ansi(" points ; un balayage en calcule au plus ") +
-             std::to_string(kMaxSweepPoints) + Ansi(". Prenez un pas plus grand.");
-    }
-  }
-  return {};
 }
 
 }  // namespace
@@ -179,7 +145,7 @@ bool Sweep_Dialog::Read(Sweep_Request& request, std::string& reason) const {
   int field = 0;
   const Range_Fault fault = Read_Sweep_Range(bounds, read.range, field);
   if (fault != Range_Fault::None) {
-    reason = Range_Reason(fault, field, bounds, read.range);
+    reason = Range_Fault_Text(fault, field, bounds, read.range);
     return false;
   }
   request = read;

@@ -40,8 +40,9 @@ struct Sweep_Result {
   std::vector<Bed_Change> changes;
 };
 
-// Most points a sweep computes.
-inline constexpr std::size_t kMaxSweepPoints = 100000;
+// Most points a sweep computes: each keeps its whole bed (some 10 kB), so that 10,000 points
+// hold some 100 MB and take about a second in the window.
+inline constexpr std::size_t kMaxSweepPoints = 10000;
 
 // Study text as read, swept along range. For a price, material is the name of a preselected
 // material (any case). A change is located to a thousandth of the step. False, with the

@@ -23,6 +23,14 @@ enum class Range_Fault { None, Not_A_Number, Step_Not_Positive, From_Above_To, T
 Range_Fault Read_Sweep_Range(const std::array<std::string, 3>& bounds, Sweep_Range& range,
                              int& field);
 
+// Why bounds read into range cannot be swept, in French (Windows-1252); empty for None.
+std::string Range_Fault_Text(Range_Fault fault, int field, const std::array<std::string, 3>& bounds,
+                             const Sweep_Range& range);
+
+// A number as a user would type it: the shortest form that reads back as the same value, to
+// ten digits.
+std::string Number_Text(double x);
+
 // The number of points of a checked range (the last one within a millionth of a step of TO).
 double Sweep_Points(const Sweep_Range& range);
 

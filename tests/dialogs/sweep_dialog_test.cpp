@@ -158,8 +158,8 @@ TEST_F(Sweep_Dialog_Test, EachBadInputIsRefusedWithItsReasonAndTheValuesKept) {
        {"900", "500", "50"},
        "La valeur « De » (900) doit être inférieure ou égale à la valeur « A » (500)."},
       {{1},
-       {"0", "100000", "0.5"},
-       "La plage compte 200001 points ; un balayage en calcule au plus 100000. Prenez un pas "
+       {"0", "10000", "0.5"},
+       "La plage compte 20001 points ; un balayage en calcule au plus 10000. Prenez un pas "
        "plus grand."},
       {{}, {"500", "900", "50"}, "Choisissez dans la liste la matière dont le prix est balayé."},
   };

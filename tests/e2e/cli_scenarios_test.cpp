@@ -191,8 +191,14 @@ TEST_F(Cli_Scenarios, ACokePriceSweepIsTheBedOfEachPriceAndFindsWhereItChanges) 
 
 TEST_F(Cli_Scenarios, SweepUsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--price", "Coke de fonderie", "900:500:50"}, "plage 900:500:50"},
-      {{"--price", "Coke de fonderie", "500:900:0"}, "plage 500:900:0"},
+      {{"--price", "Coke de fonderie", "900:500:50"},
+       "plage 900:500:50 : La valeur « De » (900) doit être inférieure ou égale à la valeur « A » "
+       "(500)."},
+      {{"--price", "Coke de fonderie", "500:900:0"},
+       "plage 500:900:0 : Le pas doit être supérieur à 0."},
+      {{"--price", "Coke de fonderie", "500:900"}, "plage 500:900 : DE:A:PAS attendu"},
+      {{"--price", "Coke de fonderie", "0:10000:0.5"},
+       "plage 0:10000:0.5 : La plage compte 20001 points ; un balayage en calcule au plus 10000."},
       {{"--price", "Coke", "500:900:50"}, "la matière \"Coke\" n'est pas présélectionnée"},
       {{"--target", "Mn", "0.3:0.5:0.1"}, "--target prend C ou Si"},
   };

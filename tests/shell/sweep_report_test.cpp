@@ -19,7 +19,7 @@ TEST(Read_Sweep_Range, TakesEitherDecimalPointAndBlanks) {
   EXPECT_EQ(Read_Sweep_Range({"3.35", "3.35", "0.05"}, range, field), Range_Fault::None);
   EXPECT_EQ(Sweep_Points(range), 1.0);
   // The most points a sweep computes, the last one within rounding of TO.
-  EXPECT_EQ(Read_Sweep_Range({"0", "9999.9", "0.1"}, range, field), Range_Fault::None);
+  EXPECT_EQ(Read_Sweep_Range({"0", "999.9", "0.1"}, range, field), Range_Fault::None);
   EXPECT_EQ(Sweep_Points(range), static_cast<double>(kMaxSweepPoints));
 }
 
@@ -40,7 +40,7 @@ TEST(Read_Sweep_Range, RefusesEachBadRangeWithItsReason) {
       {{"500", "900", "0"}, Range_Fault::Step_Not_Positive, 0},
       {{"500", "900", "-50"}, Range_Fault::Step_Not_Positive, 0},
       {{"900", "500", "50"}, Range_Fault::From_Above_To, 0},
-      {{"0", "10000", "0.1"}, Range_Fault::Too_Many_Points, 0},
+      {{"0", "1000", "0.1"}, Range_Fault::Too_Many_Points, 0},
       {{"0", "1", "1e-300"}, Range_Fault::Too_Many_Points, 0},
       {{"-1e308", "1e308", "1"}, Range_Fault::Too_Many_Points, 0},
   };
