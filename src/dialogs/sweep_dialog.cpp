@@ -58,9 +58,7 @@ Sweep_Dialog::Sweep_Dialog(const Project_Model& model, std::string price_unit,
   rec_->Set_List(kList, names, flags);
   rec_->Set_Radio(kGroup, initial != nullptr ? static_cast<int>(initial->kind) + 1 : 1);
   if (initial != nullptr) {
-    const Sweep_Range& r = initial->range;
-    offered_ = {Number_Text(r.from), Number_Text(r.to), Number_Text(r.step)};
-    for (int i = 1; i <= 3; ++i) rec_->Set_Edit_Text(i, offered_[static_cast<std::size_t>(i - 1)]);
+    Offer(initial->range);
   } else {
     Offer_Range();
   }
@@ -108,6 +106,10 @@ void Sweep_Dialog::Offer_Range() {
       range = Range_Around(100.0 * model_.Silicon_Target(), 0.1);
       break;
   }
+  Offer(range);
+}
+
+void Sweep_Dialog::Offer(const Sweep_Range& range) {
   offered_ = {Number_Text(range.from), Number_Text(range.to), Number_Text(range.step)};
   for (int i = 1; i <= 3; ++i) rec_->Set_Edit_Text(i, offered_[static_cast<std::size_t>(i - 1)]);
 }

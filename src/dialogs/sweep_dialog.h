@@ -40,6 +40,8 @@ class Sweep_Dialog : public Data_Dialog {
   // The range around the study's value of what is swept now, and the units.
   void Offer_Range();
   void Show_Units();
+  // range put in the fields, as the one offered.
+  void Offer(const Sweep_Range& range);
   std::array<std::string, 3> Bounds() const;
 
   const Project_Model& model_;

@@ -545,10 +545,6 @@ std::unique_ptr<Charge_Programme> BuildPivotProgramme(const Programme_Inputs& in
   return builder.Finish();
 }
 
-}  // namespace meltora
-
-namespace meltora {
-
 bool Pivot_Refixable(const Programme_Inputs& in, int free) {
   const Programme_Memo::Pivot_Slot& slot = Pivot_Slot_Of(in);
   const int n_metal = Metallic_Count(*in.run);
